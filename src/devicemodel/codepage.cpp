@@ -1,0 +1,85 @@
+#include "devicemodel/codepage.h"
+
+#include <QStringDecoder>
+
+#include <array>
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+char encodeOne(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (std::size_t i = 0; i < kHigh.size(); ++i) {
+        if (kHigh[i] == c && c != 0xFFFD)
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+// UCS-2 without a byte-order mark: every high byte zero, some low byte not.
+bool looksLikeUcs2(const QByteArray& bytes, bool littleEndian) {
+    if (bytes.size() < 2 || bytes.size() % 2 != 0)
+        return false;
+    bool anyText = false;
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        const char low = littleEndian ? bytes[i] : bytes[i + 1];
+        const char high = littleEndian ? bytes[i + 1] : bytes[i];
+        if (high != 0)
+            return false;
+        anyText = anyText || low != 0;
+    }
+    return anyText;
+}
+
+QString decodeUtf16(const QByteArray& bytes, QStringConverter::Encoding encoding) {
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+} // namespace
+
+QByteArray toDeviceCodePage(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        out.append(encodeOne(c.unicode()));
+    return out;
+}
+
+QString fromDeviceCodePage(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    for (char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        out.append(u >= 0x80 && u < 0xA0 ? QChar(kHigh[u - 0x80]) : QChar(u));
+    }
+    return out;
+}
+
+bool isValidUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    (void)decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+QString decodeDetected(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE"))
+        return decodeUtf16(bytes.mid(2), QStringConverter::Utf16LE);
+    if (bytes.startsWith("\xFE\xFF"))
+        return decodeUtf16(bytes.mid(2), QStringConverter::Utf16BE);
+    if (looksLikeUcs2(bytes, true))
+        return decodeUtf16(bytes, QStringConverter::Utf16LE);
+    if (looksLikeUcs2(bytes, false))
+        return decodeUtf16(bytes, QStringConverter::Utf16BE);
+    if (isValidUtf8(bytes))
+        return QString::fromUtf8(bytes);
+    return fromDeviceCodePage(bytes);
+}
