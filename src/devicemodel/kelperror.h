@@ -33,6 +33,12 @@ public:
     using KelpError::KelpError;
 };
 
+// A position outside a byte map, e.g. a setting read from a bank file shorter than 256 bytes.
+class RangeError : public KelpError {
+public:
+    using KelpError::KelpError;
+};
+
 // Stored bytes that do not form a valid date or time, and similar value conversions.
 class ConversionError : public KelpError {
 public:
