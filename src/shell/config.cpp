@@ -1,0 +1,272 @@
+#include "shell/config.h"
+
+#include "devicemodel/codepage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <optional>
+
+// Debian's SimpleIni keeps its template bodies behind SI_IMPLEMENTATION; without conversion
+// the char interface hands us the raw bytes, which is what the file format wants.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+namespace {
+
+// The whole file; an empty array for a file that does not exist, nothing when an existing
+// file cannot be read (a write must then not replace it).
+std::optional<QByteArray> loadFile(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.exists())
+        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+std::optional<QByteArray> rawValue(const QString& fileName, const QString& section,
+                                   const QString& key) {
+    const std::optional<QByteArray> data = loadFile(fileName);
+    if (!data || data->isEmpty())
+        return std::nullopt;
+    CSimpleIniA ini(false, false, false);
+    if (ini.LoadData(data->constData(), static_cast<size_t>(data->size())) < 0)
+        return std::nullopt;
+    const char* value = ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData());
+    if (!value || !*value)
+        return std::nullopt;
+    return QByteArray(value);
+}
+
+// ---- Writing -------------------------------------------------------------------------------
+// SimpleIni's own Save() rewrites every line in its canonical form and drops comments at the
+// end of the file, which would disturb the other programs' parts of the shared file. A write
+// therefore changes only the bytes of the one value, following the line grammar SimpleIni
+// reads: whitespace-trimmed "[section]" and "key=value" lines, ';' and '#' comments, lines
+// ending in LF, CR LF or CR.
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool sameName(QByteArrayView a, QByteArrayView b) {
+    // SimpleIni folds ASCII letters only.
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y - 'A' + 'a');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+QByteArrayView trimmed(QByteArrayView text) {
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+struct Line {
+    qsizetype begin;      // first byte of the line
+    qsizetype contentEnd; // first byte of the line end (or end of data)
+    qsizetype end;        // first byte of the next line
+};
+
+QList<Line> splitLines(const QByteArray& data) {
+    QList<Line> lines;
+    qsizetype begin = 0;
+    // A UTF-8 byte-order mark belongs to no line; SimpleIni skips it too.
+    if (data.startsWith("\xEF\xBB\xBF"))
+        begin = 3;
+    while (begin < data.size()) {
+        qsizetype pos = begin;
+        while (pos < data.size() && data[pos] != '\n' && data[pos] != '\r')
+            ++pos;
+        qsizetype next = pos;
+        if (next < data.size())
+            next +=
+                (data[next] == '\r' && next + 1 < data.size() && data[next + 1] == '\n') ? 2 : 1;
+        lines.append({begin, pos, next});
+        begin = next;
+    }
+    return lines;
+}
+
+QByteArray lineEnding(const QByteArray& data) {
+    const qsizetype pos = data.indexOf('\n');
+    if (pos > 0 && data[pos - 1] == '\r')
+        return "\r\n";
+    if (pos < 0 && data.contains('\r'))
+        return "\r";
+    if (pos >= 0)
+        return "\n";
+#ifdef Q_OS_WIN
+    return "\r\n";
+#else
+    return "\n";
+#endif
+}
+
+struct Edit {
+    qsizetype begin;
+    qsizetype end;
+    QByteArray text;
+};
+
+// The file with key set to value in section; every other byte stays.
+QByteArray spliceValue(const QByteArray& data, QByteArrayView section, QByteArrayView key,
+                       const QByteArray& value) {
+    const QByteArray eol = lineEnding(data);
+    QList<Edit> edits;
+    bool inSection = false;
+    qsizetype insertAt = -1; // after the last line of a matching section that holds a key
+
+    for (const Line& line : splitLines(data)) {
+        const QByteArrayView content(data.constData() + line.begin, line.contentEnd - line.begin);
+        const QByteArrayView text = trimmed(content);
+        if (text.isEmpty() || text.front() == ';' || text.front() == '#')
+            continue;
+        if (text.front() == '[') {
+            const qsizetype close = text.indexOf(']');
+            if (close < 0)
+                continue;
+            inSection = sameName(trimmed(text.sliced(1, close - 1)), section);
+            if (inSection)
+                insertAt = line.end;
+            continue;
+        }
+        const qsizetype equals = content.indexOf('=');
+        if (equals < 0 || !inSection)
+            continue;
+        insertAt = line.end;
+        if (!sameName(trimmed(content.first(equals)), key))
+            continue;
+        qsizetype valueBegin = line.begin + equals + 1;
+        while (valueBegin < line.contentEnd && isBlank(data[valueBegin]))
+            ++valueBegin;
+        // A key that appears twice is changed in both places, so whichever occurrence a
+        // reader takes it sees the new value.
+        edits.append({valueBegin, line.contentEnd, value});
+    }
+
+    QByteArray result = data;
+    if (!edits.isEmpty()) {
+        for (auto it = edits.crbegin(); it != edits.crend(); ++it)
+            result.replace(it->begin, it->end - it->begin, it->text);
+        return result;
+    }
+    const QByteArray keyLine = key.toByteArray() + '=' + value + eol;
+    const bool needsBreak = !result.isEmpty() && !result.endsWith('\n') && !result.endsWith('\r');
+    if (insertAt >= 0) {
+        result.insert(insertAt,
+                      (insertAt == result.size() && needsBreak ? eol : QByteArray()) + keyLine);
+        return result;
+    }
+    if (needsBreak)
+        result += eol;
+    if (!result.isEmpty())
+        result += eol;
+    result += '[' + section.toByteArray() + ']' + eol + keyLine;
+    return result;
+}
+
+bool hasAny(QByteArrayView text, QByteArrayView forbidden) {
+    for (char c : forbidden) {
+        if (text.contains(c))
+            return true;
+    }
+    return false;
+}
+
+// Names and values that the line syntax cannot carry; writing them would split the line or
+// change the meaning of the rest of the file.
+bool writable(const QByteArray& section, const QByteArray& key, const QByteArray& value) {
+    static constexpr char lineBreaks[] = {'\n', '\r', '\0'};
+    const QByteArrayView breaks(lineBreaks, sizeof lineBreaks);
+    const QByteArrayView sectionName = trimmed(section);
+    const QByteArrayView keyName = trimmed(key);
+    if (sectionName.isEmpty() || keyName.isEmpty() || sectionName != QByteArrayView(section) ||
+        keyName != QByteArrayView(key))
+        return false;
+    if (hasAny(section, breaks) || hasAny(key, breaks) || hasAny(value, breaks))
+        return false;
+    if (section.contains(']') || key.contains('='))
+        return false;
+    const char first = key.front();
+    return first != ';' && first != '#' && first != '[';
+}
+
+} // namespace
+
+QString ToUTF8(const QByteArray& text) {
+    return isValidUtf8(text) ? QString::fromUtf8(text) : fromDeviceCodePage(text);
+}
+
+QString ReadConfigString(const QString& fileName, const QString& section, const QString& key,
+                         const QString& defaultValue) {
+    const std::optional<QByteArray> value = rawValue(fileName, section, key);
+    return value ? ToUTF8(*value) : defaultValue;
+}
+
+int ReadConfigInteger(const QString& fileName, const QString& section, const QString& key,
+                      int defaultValue) {
+    const std::optional<QByteArray> value = rawValue(fileName, section, key);
+    if (!value)
+        return defaultValue;
+    bool ok = false;
+    const int number = value->toInt(&ok, 10);
+    return ok ? number : defaultValue;
+}
+
+bool WriteConfigString(const QString& fileName, const QString& section, const QString& key,
+                       const QString& value) {
+    const QByteArray sectionBytes = section.toUtf8();
+    const QByteArray keyBytes = key.toUtf8();
+    const QByteArray valueBytes = value.toUtf8();
+    if (!writable(sectionBytes, keyBytes, valueBytes))
+        return false;
+    const std::optional<QByteArray> data = loadFile(fileName);
+    if (!data)
+        return false;
+    const QByteArray result = spliceValue(*data, sectionBytes, keyBytes, valueBytes);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(result) != result.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool WriteConfigInteger(const QString& fileName, const QString& section, const QString& key,
+                        int value) {
+    return WriteConfigString(fileName, section, key, QString::number(value));
+}
+
+QString ReadConfigString(const QString& fileName, const ConfigStringKey& key) {
+    return ReadConfigString(fileName, key.section, key.key, key.defaultValue);
+}
+
+int ReadConfigInteger(const QString& fileName, const ConfigIntegerKey& key) {
+    return ReadConfigInteger(fileName, key.section, key.key, key.defaultValue);
+}
+
+bool WriteConfigString(const QString& fileName, const ConfigStringKey& key, const QString& value) {
+    return WriteConfigString(fileName, key.section, key.key, value);
+}
+
+bool WriteConfigInteger(const QString& fileName, const ConfigIntegerKey& key, int value) {
+    return WriteConfigString(fileName, key.section, key.key, QString::number(value));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/configkeys.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Access to the shared INI file KELPTools.cfg (and any file of the same syntax). Every call
+// opens the file, does its one read or write and closes it again; nothing is cached, so a
+// value written by one program of the family is seen by the next read anywhere.
+//
+// Sections and keys match without regard to case. Values are raw text: no escapes, no
+// quoting, no lists, so Windows paths keep their backslashes. Values that are not valid UTF-8
+// (files of older versions) are read as Windows-1252.
+
+// Key's value, or defaultValue when the file, the key or its value is missing or empty.
+QString ReadConfigString(const QString& fileName, const QString& section, const QString& key,
+                         const QString& defaultValue);
+
+// Key's value as a decimal integer; defaultValue when missing, empty or not a number.
+int ReadConfigInteger(const QString& fileName, const QString& section, const QString& key,
+                      int defaultValue);
+
+// Sets one key and leaves every other byte of the file as it was (foreign sections, keys,
+// comments, blank lines, line ends). The file is replaced atomically, so a crash never leaves
+// a half-written file. Returns false, without any message, when the file cannot be read or
+// written, or when a name or the value would break the line syntax (line breaks, NUL, '='
+// in a key, ']' in a section); the file is then unchanged.
+bool WriteConfigString(const QString& fileName, const QString& section, const QString& key,
+                       const QString& value);
+bool WriteConfigInteger(const QString& fileName, const QString& section, const QString& key,
+                        int value);
+
+// The same through the key table of shell/configkeys.h, with the table's default.
+QString ReadConfigString(const QString& fileName, const ConfigStringKey& key);
+int ReadConfigInteger(const QString& fileName, const ConfigIntegerKey& key);
+bool WriteConfigString(const QString& fileName, const ConfigStringKey& key, const QString& value);
+bool WriteConfigInteger(const QString& fileName, const ConfigIntegerKey& key, int value);
+
+// Raw bytes (an INI value, a file name) as text: UTF-8 when they are valid UTF-8, otherwise
+// the single-byte code page the family's older programs wrote (Windows-1252).
+QString ToUTF8(const QByteArray& text);
