@@ -63,9 +63,13 @@ QString fromDeviceCodePage(const QByteArray& bytes) {
 }
 
 bool isValidUtf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    (void)decoder.decode(bytes);
-    return !decoder.hasError();
+    // Qt's decoders replace bad sequences with U+FFFD but do not report every one (a stateless
+    // decoder reports none, a sequence cut off at the end is never reported), so check that the
+    // bytes survive a round trip. The decoder drops a leading byte-order mark, so skip it here.
+    QByteArrayView body(bytes);
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body = body.sliced(3);
+    return QString::fromUtf8(body).toUtf8() == body;
 }
 
 QString decodeDetected(const QByteArray& bytes) {
