@@ -1,0 +1,213 @@
+#include "devicecmds.h"
+
+#include "toolsupport.h"
+
+#include "devicelink/devicecontrol.h"
+#include "devicelink/portlist.h"
+#include "devicelink/readout.h"
+#include "devicelink/writeout.h"
+#include "devicemodel/kelp_2n.h"
+#include "devicemodel/kelperror.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace {
+
+const QString kPortOption = QStringLiteral("port");
+const QString kLogOption = QStringLiteral("log");
+
+void AddDeviceOptions(QCommandLineParser& parser) {
+    parser.addOption({{QStringLiteral("p"), kPortOption},
+                      QStringLiteral("Serial port of the dive computer (see 'kelptool ports')."),
+                      QStringLiteral("PORT")});
+    parser.addOption({kLogOption, QStringLiteral("Write the whole transfer log to FILE."),
+                      QStringLiteral("FILE")});
+}
+
+void PrintLog(const QStringList& log) {
+    for (const QString& line : log)
+        Err() << line << "\n";
+}
+
+int TransferFailed(const QString& what, const QString& port, const QStringList& log) {
+    Err() << "kelptool: " << what << " failed; transfer log:\n";
+    PrintLog(log);
+    ExplainPortProblem(port);
+    return 1;
+}
+
+QString FileLine(const QString& path) {
+    return QStringLiteral("%1 (%2 bytes)").arg(path).arg(QFileInfo(path).size());
+}
+
+// Writes the maps that were read as a binary set; returns the files written.
+QStringList SaveBinarySet(const TKELP_2N& image, const QString& base, bool withBank2,
+                          bool withProfile) {
+    QStringList files;
+    auto save = [&](const TKELP2NMap& map, const char* extension) {
+        const QString path = base + QLatin1String(extension);
+        map.SaveToFile(path);
+        files.append(path);
+    };
+    save(image.Bank0(), ".bb0");
+    save(image.Bank1(), ".bb1");
+    if (withBank2)
+        save(image.Bank2(), ".bb2");
+    if (withProfile)
+        save(image.Profile(), ".bsp");
+    return files;
+}
+
+} // namespace
+
+int RunPorts(const QStringList& arguments) {
+    QCommandLineParser parser;
+    int exitCode = 0;
+    if (!ParseCommand(parser, arguments,
+                      QStringLiteral("Lists the serial ports, one per line (the platform's ports "
+                                     "and those named in KELP_EXTRA_PORTS)."),
+                      {}, exitCode))
+        return exitCode;
+    for (const QString& port : AvailablePortNames())
+        Out() << port << "\n";
+    return 0;
+}
+
+int RunRead(const QStringList& arguments) {
+    QCommandLineParser parser;
+    AddDeviceOptions(parser);
+    parser.addOption(
+        {QStringLiteral("profile"),
+         QStringLiteral("Also read the status and profile memory (the logged dives).")});
+    parser.addOption({{QStringLiteral("o"), QStringLiteral("out")},
+                      QStringLiteral("Base name of the bank files to write (BASE.bb0, .bb1, .bb2, "
+                                     ".bsp)."),
+                      QStringLiteral("BASE")});
+    int exitCode = 0;
+    if (!ParseCommand(parser, arguments,
+                      QStringLiteral("Reads the dive computer's memory into bank files."), {},
+                      exitCode))
+        return exitCode;
+    QString port, base;
+    if (!RequireOption(parser, kPortOption, port) ||
+        !RequireOption(parser, QStringLiteral("out"), base))
+        return 2;
+    const bool withProfile = parser.isSet(QStringLiteral("profile"));
+
+    TKELP_2N image;
+    QStringList log;
+    const bool ok = ReadFromDevice(image, port, withProfile, log);
+    WriteLogFile(parser, log);
+    if (!ok)
+        return TransferFailed(QStringLiteral("reading the device"), port, log);
+
+    const int firmware = image.Fingerprint().GetVersion();
+    Out() << "Firmware: " << image.Fingerprint().GetByte(1) << "."
+          << QStringLiteral("%1").arg(image.Fingerprint().GetByte(2), 2, 10, QLatin1Char('0'))
+          << "\n";
+    Out() << "Serial number: " << image.GetSerialNumber() << "\n";
+    Out() << "Total dives: " << image.GetTotalDives() << "\n";
+    const QStringList files =
+        SaveBinarySet(image, base, firmware > kelp::LastFirmwareWithoutBank2, withProfile);
+    for (const QString& file : files)
+        Out() << "Wrote " << FileLine(file) << "\n";
+    return 0;
+}
+
+int RunWrite(const QStringList& arguments) {
+    QCommandLineParser parser;
+    AddDeviceOptions(parser);
+    parser.addOption({{QStringLiteral("b"), QStringLiteral("banks")},
+                      QStringLiteral("Base name of the bank files to send (BASE.bb0, BASE.bb1 and, "
+                                     "when present, BASE.bb2)."),
+                      QStringLiteral("BASE")});
+    parser.addOption({QStringLiteral("overwrite-all"),
+                      QStringLiteral("Also overwrite the device's battery and temperature "
+                                     "statistics.")});
+    int exitCode = 0;
+    if (!ParseCommand(parser, arguments,
+                      QStringLiteral("Writes the settings banks to the dive computer, checking "
+                                     "the echo of every byte."),
+                      {}, exitCode))
+        return exitCode;
+    QString port, base;
+    if (!RequireOption(parser, kPortOption, port) ||
+        !RequireOption(parser, QStringLiteral("banks"), base))
+        return 2;
+
+    TKELP_2N image;
+    image.LoadBank0File(base + QStringLiteral(".bb0"));
+    image.LoadBank1File(base + QStringLiteral(".bb1"));
+    if (QFileInfo::exists(base + QStringLiteral(".bb2")))
+        image.LoadBank2File(base + QStringLiteral(".bb2"));
+
+    QStringList log;
+    const WriteResult result =
+        WriteToDevice(image, port, parser.isSet(QStringLiteral("overwrite-all")), log);
+    WriteLogFile(parser, log);
+    if (!result.ok)
+        return TransferFailed(QStringLiteral("writing the device"), port, log);
+    Out() << "Wrote bank 0, bank 1" << (result.hasBank2 ? ", bank 2" : "") << " to " << port
+          << "\n";
+    return 0;
+}
+
+int RunClock(const QStringList& arguments) {
+    QCommandLineParser parser;
+    AddDeviceOptions(parser);
+    parser.addOption({QStringLiteral("at"),
+                      QStringLiteral("Date and time to set, \"YYYY-MM-DD hh:mm:ss\" (default: "
+                                     "now)."),
+                      QStringLiteral("TIME")});
+    int exitCode = 0;
+    if (!ParseCommand(parser, arguments, QStringLiteral("Sets the dive computer's clock."), {},
+                      exitCode))
+        return exitCode;
+    QString port;
+    if (!RequireOption(parser, kPortOption, port))
+        return 2;
+    QDateTime moment = QDateTime::currentDateTime();
+    if (parser.isSet(QStringLiteral("at"))) {
+        moment = QDateTime::fromString(parser.value(QStringLiteral("at")),
+                                       QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!moment.isValid()) {
+            Err() << "kelptool clock: \"" << parser.value(QStringLiteral("at"))
+                  << "\" is not a date and time like \"2024-03-05 14:07:00\"\n";
+            return 2;
+        }
+    }
+    if (moment.date().year() < 2000 || moment.date().year() > 2255) {
+        Err() << "kelptool clock: the device keeps years 2000 to 2255 only\n";
+        return 2;
+    }
+    const int sent = SetClock(port, moment);
+    if (sent != 6) {
+        Err() << "kelptool: setting the clock failed (" << sent << " of 6 bytes sent)\n";
+        ExplainPortProblem(port);
+        return 1;
+    }
+    Out() << "Clock set to " << moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << "\n";
+    return 0;
+}
+
+int RunResetDeco(const QStringList& arguments) {
+    QCommandLineParser parser;
+    AddDeviceOptions(parser);
+    int exitCode = 0;
+    if (!ParseCommand(parser, arguments,
+                      QStringLiteral("Resets the dive computer's decompression data (remaining "
+                                     "saturation). Do not dive for at least 48 hours afterwards."),
+                      {}, exitCode))
+        return exitCode;
+    QString port;
+    if (!RequireOption(parser, kPortOption, port))
+        return 2;
+    QStringList log;
+    const bool ok = ResetDecoData(port, log);
+    WriteLogFile(parser, log);
+    if (!ok)
+        return TransferFailed(QStringLiteral("resetting the decompression data"), port, log);
+    Out() << "Decompression data deleted!\n";
+    return 0;
+}

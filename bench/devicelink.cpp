@@ -1,0 +1,92 @@
+// Transfers against the paced virtual device, compared with what the wire allows: the 500 ms
+// the device needs after the port opens, plus 10 bits a byte at 115200 baud for every byte
+// that crosses the line in either direction.
+#include "devicelink/readout.h"
+#include "devicelink/writeout.h"
+#include "devicemodel/kelp_2n.h"
+
+#include "kelpsim/virtualdevice.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr double kSecondsPerByte = 10.0 / 115200.0;
+constexpr double kSettleSeconds = 0.5;
+
+std::unique_ptr<kelpsim::VirtualDevice> StartDevice() {
+    kelpsim::DeviceOptions options;
+    options.paced = true;
+    auto device = std::make_unique<kelpsim::VirtualDevice>(options);
+    std::string error;
+    if (!device->start(&error))
+        throw std::runtime_error(error);
+    return device;
+}
+
+void ReportRatio(benchmark::State& state, double limitSeconds) {
+    state.counters["wire_limit_s"] = limitSeconds;
+    state.counters["ratio"] =
+        benchmark::Counter(limitSeconds * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Fingerprint, three banks, optionally the 65802-byte status and profile memory; five
+// command bytes out.
+void BM_ReadOut(benchmark::State& state) {
+    const bool withProfile = state.range(0) != 0;
+    auto device = StartDevice();
+    const QString port = QString::fromStdString(device->portName());
+    for (auto _ : state) {
+        TKELP_2N image;
+        QStringList log;
+        if (!ReadFromDevice(image, port, withProfile, log))
+            state.SkipWithError("read-out failed");
+    }
+    const int bytes = 18 + 3 * 256 + (withProfile ? 65802 + 1 : 0) + 4;
+    ReportRatio(state, kSettleSeconds + bytes * kSecondsPerByte);
+}
+
+// The preliminary read, then three banks: command, acknowledgement, 252 bytes and their echoes.
+void BM_WriteOut(benchmark::State& state) {
+    auto device = StartDevice();
+    const QString port = QString::fromStdString(device->portName());
+    TKELP_2N image;
+    QStringList log;
+    if (!ReadFromDevice(image, port, false, log)) {
+        state.SkipWithError("read-out failed");
+        return;
+    }
+    for (auto _ : state) {
+        log.clear();
+        if (!WriteToDevice(image, port, false, log).ok)
+            state.SkipWithError("write failed");
+    }
+    const double read = kSettleSeconds + (18 + 3 * 256 + 4) * kSecondsPerByte;
+    const double write = kSettleSeconds + 3 * (2 + 2 * 252) * kSecondsPerByte;
+    ReportRatio(state, read + write);
+}
+
+BENCHMARK(BM_ReadOut)
+    ->ArgName("profile")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_WriteOut)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

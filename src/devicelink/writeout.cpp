@@ -1,0 +1,135 @@
+#include "devicelink/writeout.h"
+
+#include "devicelink/readout.h"
+#include "devicelink/serialsession.h"
+#include "devicemodel/kelp_2n.h"
+
+namespace {
+
+constexpr int kStepTimeoutMs = 4500;
+constexpr int kEchoTimeoutMs = 1000;
+constexpr int kStatisticsFirst = 41; // bank 0 positions 41-64: battery and temperature history
+constexpr int kStatisticsLast = 64;
+constexpr int kCFCountPosition = 93;
+constexpr quint8 kWriteCommands[3] = {DeviceCommand::WriteBank0, DeviceCommand::WriteBank1,
+                                      DeviceCommand::WriteBank2};
+
+// Only complete banks can be written: the device takes positions 5-256 of each.
+bool BanksComplete(const TKELP_2N& image, int bankCount, QStringList& log) {
+    for (int bank = 0; bank < bankCount; ++bank) {
+        const int size = image.Bank(bank).Size();
+        if (size != DeviceSizes::Bank) {
+            log.append(QStringLiteral("Bank%1 holds %2 bytes instead of %3; nothing was written")
+                           .arg(bank)
+                           .arg(size)
+                           .arg(DeviceSizes::Bank));
+            return false;
+        }
+    }
+    return true;
+}
+
+void ReconcileCustomFunctions(TKELP_2N& writeImage, const TKELP_2N& deviceImage, QStringList& log) {
+    const int firmware = deviceImage.Fingerprint().GetVersion();
+    const bool hasBank2 = DeviceFirmware::HasBank2(firmware);
+    const int handled = hasBank2 ? 96 : 64;
+    const int clearing = hasBank2 ? deviceImage.GetCFActual(95) : 0;
+    const int written = writeImage.GetCFCount();
+    const int onDevice = deviceImage.GetCFCount();
+    if (written < onDevice) {
+        // The device knows functions the image does not: keep the device's own values.
+        for (int i = written; i < handled; ++i) {
+            const int actual = deviceImage.GetCFActual(i);
+            const int deflt = deviceImage.GetCFDefault(i);
+            log.append(QStringLiteral("Creating CF%1 with %2 D: %3").arg(i).arg(actual).arg(deflt));
+            writeImage.SetCFActual(i, actual, true);
+            writeImage.SetCFDefault(i, deflt, true);
+        }
+        return;
+    }
+    for (int i = onDevice; i < handled; ++i) {
+        log.append(QStringLiteral("Clearing CF%1 with %2").arg(i).arg(clearing));
+        writeImage.SetCFActual(i, clearing, true);
+        writeImage.SetCFDefault(i, clearing, true);
+    }
+}
+
+} // namespace
+
+void PrepareWriteImage(TKELP_2N& writeImage, const TKELP_2N& deviceImage, bool overwriteAll,
+                       QStringList& log) {
+    if (!overwriteAll) {
+        for (int p = kStatisticsFirst; p <= kStatisticsLast; ++p)
+            writeImage.Bank0().SetByte(p, deviceImage.Bank0().GetByte(p));
+        log.append(QStringLiteral("Overwriting data done"));
+    }
+    ReconcileCustomFunctions(writeImage, deviceImage, log);
+    writeImage.Bank0().SetByte(kCFCountPosition, deviceImage.Bank0().GetByte(kCFCountPosition));
+}
+
+bool WriteBank(TSerialSession& session, const TKELP_2N& image, int bank, QStringList& log,
+               const BankProgressFn& progress) {
+    log.append(QStringLiteral("Writing EEPROM Bank%1 ----------- ").arg(bank));
+    log.append(session.StatusLine(1));
+    if (!session.CanSend(kStepTimeoutMs)) {
+        log.append(QStringLiteral("Bank%1 not written: the port cannot send").arg(bank));
+        return false;
+    }
+    log.append(session.StatusLine(2));
+    session.SendByte(kWriteCommands[bank]);
+    log.append(session.StatusLine(3));
+    const int ack = session.ReceiveByte(kStepTimeoutMs);
+    log.append(session.StatusLine(4));
+    if (ack < 0) {
+        // Sending data the device did not agree to take would only produce echo errors.
+        log.append(
+            QStringLiteral("Bank%1 not written: no acknowledgement from the device").arg(bank));
+        return false;
+    }
+    if (!session.CanSend(kStepTimeoutMs)) {
+        log.append(QStringLiteral("Bank%1 not written: the port cannot send").arg(bank));
+        return false;
+    }
+    log.append(session.StatusLine(5));
+    const TKELP2NMap& map = image.Bank(bank);
+    for (int p = DeviceSizes::FirstWrittenPosition; p <= DeviceSizes::Bank; ++p) {
+        if (progress)
+            progress(bank, p);
+        const int sent = map.GetByte(p);
+        session.SendByte(static_cast<quint8>(sent));
+        const int echo = qMax(session.ReceiveByte(kEchoTimeoutMs), 0);
+        if (echo != sent) {
+            log.append(QStringLiteral("ERROR Bank%1 Byte%2 Send:%3 <> Recieved: %4")
+                           .arg(bank)
+                           .arg(p)
+                           .arg(HexByte(sent), HexByte(echo)));
+            return false;
+        }
+    }
+    return true;
+}
+
+WriteResult WriteToDevice(const TKELP_2N& image, const QString& port, bool overwriteAll,
+                          QStringList& log, const BankProgressFn& progress) {
+    WriteResult result;
+    TKELP_2N deviceImage;
+    if (!ReadFromDevice(deviceImage, port, false, log))
+        return result;
+    const int firmware = deviceImage.Fingerprint().GetVersion();
+    result.hasBank2 = DeviceFirmware::HasBank2(firmware);
+    const int bankCount = result.hasBank2 ? 3 : 2;
+
+    TKELP_2N writeImage;
+    writeImage.CopyFrom(image);
+    if (!BanksComplete(writeImage, bankCount, log))
+        return result;
+    PrepareWriteImage(writeImage, deviceImage, overwriteAll, log);
+
+    TSerialSession session(port);
+    session.OpenAndConfigure();
+    result.ok = true;
+    for (int bank = 0; bank < bankCount && result.ok; ++bank)
+        result.ok = WriteBank(session, writeImage, bank, log, progress);
+    session.Close();
+    return result;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "support/simdevice.h"
+
+#include "kelpsim/fault.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Helpers shared by the device link tests.
+
+inline QByteArray Bytes(const kelpsim::Bytes& bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+inline kelpsim::Fault FaultOf(const std::string& spec) {
+    std::string error;
+    const auto fault = kelpsim::Fault::parse(spec, &error);
+    EXPECT_TRUE(fault.has_value()) << spec << ": " << error;
+    return fault.value_or(kelpsim::Fault{});
+}
+
+// A device of the given firmware, unpaced.
+inline kelpsim::DeviceOptions Firmware(int major, int minor, int dives = 25) {
+    kelpsim::DeviceOptions options = SimDevice::fastOptions(major, minor);
+    options.dives = dives;
+    return options;
+}
+
+// "n LastErr: 0 no error" for each n, the status line of a step that went well.
+inline QString Ok(int number = 0) {
+    const QString line = QStringLiteral("LastErr: 0 no error");
+    return number > 0 ? QStringLiteral("%1 %2").arg(number).arg(line) : line;
+}
