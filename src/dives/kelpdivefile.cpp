@@ -1,0 +1,141 @@
+#include "dives/kelpdivefile.h"
+
+#include "shell/paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString kDiveExtension = QStringLiteral(".dive");
+
+// Metres from hundredths, halves going to the even neighbour (2.5 m is 2 m, 3.5 m is 4 m).
+int RoundedMetres(int centimetres) {
+    const int metres = centimetres / 100;
+    const int rest = centimetres % 100;
+    if (rest > 50 || (rest == 50 && metres % 2 == 1))
+        return metres + 1;
+    return metres;
+}
+
+QString LastDigits(int value, int count) {
+    return (QString(count, QLatin1Char('0')) + QString::number(value)).right(count);
+}
+
+QString TwoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+// Up to length bytes of the file from its current position, completed with zeros to length.
+QByteArray ReadSection(QFile& file, quint32 length) {
+    const qint64 available = file.size() - file.pos();
+    if (length > available && length > quint32(TKELPDiveFile::MaxPaddedSectionSize)) {
+        throw FormatError(QStringLiteral("Dive file \"%1\" names a section of %2 bytes but holds "
+                                         "only %3 more bytes")
+                              .arg(file.fileName())
+                              .arg(length)
+                              .arg(available));
+    }
+    QByteArray bytes = file.read(std::min<qint64>(length, available));
+    if (file.error() != QFileDevice::NoError) {
+        throw FileOpenError(QStringLiteral("Cannot read dive file \"%1\": %2")
+                                .arg(file.fileName(), file.errorString()));
+    }
+    bytes.resize(static_cast<qsizetype>(length), '\0');
+    return bytes;
+}
+
+} // namespace
+
+TKELPDiveFile::TKELPDiveFile(std::unique_ptr<TKELPDive> dive)
+    : m_header(HeaderSize)
+    , m_dive(dive ? std::move(dive) : std::make_unique<TKELPDive>())
+    , m_compareHeader(HeaderSize)
+    , m_compareExtracted(1)
+    , m_compareCurrent(1) {
+    m_header.SetWord(FormatPos, FormatNumber);
+}
+
+QString TKELPDiveFile::NameSuffix() const {
+    const QDate date = Extracted().DiveDate();
+    return QStringLiteral("_%1-%2-%3_%4m_%5min")
+        .arg(TwoDigits(date.day()), TwoDigits(date.month()), LastDigits(date.year(), 4),
+             LastDigits(RoundedMetres(Extracted().Depth()), 3),
+             LastDigits(Extracted().Minutes(), 3));
+}
+
+QString TKELPDiveFile::FileName() const {
+    return LastDigits(Extracted().Number(), 5) + NameSuffix();
+}
+
+QString TKELPDiveFile::FreeAsideName(const QString& base) {
+    for (int k = 1; k <= 9999; ++k) {
+        const QString name = base + QLatin1Char('.') + LastDigits(k, 4);
+        if (!QFileInfo::exists(name))
+            return name;
+    }
+    return {};
+}
+
+int TKELPDiveFile::SaveToFolder(const QString& folder) {
+    const QString base = IncludeTrailingPathDelimiter(folder) + FileName();
+    const QString name = base + kDiveExtension;
+    if (QFileInfo::exists(name)) {
+        LoadCompare(name);
+        if (Extracted().SameAs(m_compareCurrent, 0))
+            return 0;
+        // The existing file is another dive (or another form of it); keep it under a free
+        // name. Overwriting it when that fails would lose it.
+        const QString aside = FreeAsideName(base);
+        if (aside.isEmpty() || !QFile::rename(name, aside)) {
+            throw MoveAsideError(
+                QStringLiteral("Cannot move the existing dive file \"%1\" aside to \"%2\"")
+                    .arg(name, aside.isEmpty() ? base + QStringLiteral(".0001-9999") : aside));
+        }
+    }
+    m_header.SetLongWord(ExtractedSizePos, static_cast<quint32>(Extracted().Size()));
+    m_header.SetLongWord(CurrentSizePos, static_cast<quint32>(Current().Size()));
+    const QByteArray bytes = m_header.Data() + Extracted().Data() + Current().Data();
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw FileCreateError(
+            QStringLiteral("Cannot write dive file \"%1\": %2").arg(name, file.errorString()));
+    }
+    return static_cast<int>(bytes.size());
+}
+
+TKELPDiveFile::Sections TKELPDiveFile::ReadSections(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw FileOpenError(
+            QStringLiteral("Cannot open dive file \"%1\": %2").arg(fileName, file.errorString()));
+    }
+    if (file.size() > std::numeric_limits<int>::max()) {
+        throw FormatError(QStringLiteral("Dive file \"%1\" is too large (%2 bytes)")
+                              .arg(fileName)
+                              .arg(file.size()));
+    }
+    Sections sections{TBinMap(HeaderSize), {}, {}};
+    sections.header.SetData(ReadSection(file, HeaderSize));
+    sections.extracted = ReadSection(file, sections.header.GetLongWord(ExtractedSizePos));
+    sections.current = ReadSection(file, sections.header.GetLongWord(CurrentSizePos));
+    return sections;
+}
+
+void TKELPDiveFile::LoadFromFile(const QString& fileName) {
+    Sections sections = ReadSections(fileName);
+    m_header = std::move(sections.header);
+    // Both sections are the one dive map, so the second one read is what it keeps.
+    m_dive->SetData(sections.current);
+}
+
+void TKELPDiveFile::LoadCompare(const QString& fileName) {
+    Sections sections = ReadSections(fileName);
+    m_compareHeader = std::move(sections.header);
+    m_compareExtracted.SetData(sections.extracted);
+    m_compareCurrent.SetData(sections.current);
+}
