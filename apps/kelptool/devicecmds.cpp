@@ -1,5 +1,7 @@
 #include "devicecmds.h"
 
+#include "divecmds.h"
+#include "setcmds.h"
 #include "toolsupport.h"
 
 #include "devicelink/devicecontrol.h"
@@ -8,6 +10,9 @@
 #include "devicelink/writeout.h"
 #include "devicemodel/kelp_2n.h"
 #include "devicemodel/kelperror.h"
+#include "sets/setfile.h"
+#include "sets/setfilenames.h"
+#include "shell/paths.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -35,6 +40,17 @@ int TransferFailed(const QString& what, const QString& port, const QStringList& 
     PrintLog(log);
     ExplainPortProblem(port);
     return 1;
+}
+
+// Exactly one of two options; `value` gets its value and `second` tells which one was given.
+bool RequireOneOf(const QCommandLineParser& parser, const QString& first, const QString& other,
+                  QString& value, bool& second) {
+    second = parser.isSet(other);
+    if (parser.isSet(first) == second) {
+        Err() << "kelptool: exactly one of --" << first << " and --" << other << " is required\n";
+        return false;
+    }
+    return RequireOption(parser, second ? other : first, value);
 }
 
 QString FileLine(const QString& path) {
@@ -84,16 +100,32 @@ int RunRead(const QStringList& arguments) {
                       QStringLiteral("Base name of the bank files to write (BASE.bb0, .bb1, .bb2, "
                                      ".bsp)."),
                       QStringLiteral("BASE")});
+    parser.addOption({QStringLiteral("set"),
+                      QStringLiteral("Configuration set file to write instead of bank files "
+                                     "(FILE.kelp; it holds the banks only)."),
+                      QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("extract"),
+                      QStringLiteral("Then extract the dives into files (needs --profile).")});
+    parser.addOption({QStringLiteral("folder"),
+                      QStringLiteral("Profiles folder for --extract (default: the configured "
+                                     "one)."),
+                      QStringLiteral("PROFILES")});
     int exitCode = 0;
     if (!ParseCommand(parser, arguments,
                       QStringLiteral("Reads the dive computer's memory into bank files."), {},
                       exitCode))
         return exitCode;
     QString port, base;
+    bool toSet = false;
     if (!RequireOption(parser, kPortOption, port) ||
-        !RequireOption(parser, QStringLiteral("out"), base))
+        !RequireOneOf(parser, QStringLiteral("out"), QStringLiteral("set"), base, toSet))
         return 2;
     const bool withProfile = parser.isSet(QStringLiteral("profile"));
+    const bool extract = parser.isSet(QStringLiteral("extract"));
+    if (extract && !withProfile) {
+        Err() << "kelptool read: --extract needs --profile\n";
+        return 2;
+    }
 
     TKELP_2N image;
     QStringList log;
@@ -108,10 +140,19 @@ int RunRead(const QStringList& arguments) {
           << "\n";
     Out() << "Serial number: " << image.GetSerialNumber() << "\n";
     Out() << "Total dives: " << image.GetTotalDives() << "\n";
-    const QStringList files =
-        SaveBinarySet(image, base, firmware > kelp::LastFirmwareWithoutBank2, withProfile);
-    for (const QString& file : files)
-        Out() << "Wrote " << FileLine(file) << "\n";
+    if (toSet) {
+        SaveImageAsSet(image, CompleteSetFileName(base), image.GetFirmwareVersion(), QString());
+    } else {
+        const QStringList files =
+            SaveBinarySet(image, base, firmware > kelp::LastFirmwareWithoutBank2, withProfile);
+        for (const QString& file : files)
+            Out() << "Wrote " << FileLine(file) << "\n";
+    }
+    if (extract) {
+        return ExtractAndReport(image, parser.isSet(QStringLiteral("folder"))
+                                           ? parser.value(QStringLiteral("folder"))
+                                           : GetProfilesPath());
+    }
     return 0;
 }
 
@@ -122,6 +163,10 @@ int RunWrite(const QStringList& arguments) {
                       QStringLiteral("Base name of the bank files to send (BASE.bb0, BASE.bb1 and, "
                                      "when present, BASE.bb2)."),
                       QStringLiteral("BASE")});
+    parser.addOption({QStringLiteral("set"),
+                      QStringLiteral("Configuration set file to send instead of bank files "
+                                     "(FILE.kelp)."),
+                      QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("overwrite-all"),
                       QStringLiteral("Also overwrite the device's battery and temperature "
                                      "statistics.")});
@@ -132,15 +177,20 @@ int RunWrite(const QStringList& arguments) {
                       {}, exitCode))
         return exitCode;
     QString port, base;
+    bool fromSet = false;
     if (!RequireOption(parser, kPortOption, port) ||
-        !RequireOption(parser, QStringLiteral("banks"), base))
+        !RequireOneOf(parser, QStringLiteral("banks"), QStringLiteral("set"), base, fromSet))
         return 2;
 
     TKELP_2N image;
-    image.LoadBank0File(base + QStringLiteral(".bb0"));
-    image.LoadBank1File(base + QStringLiteral(".bb1"));
-    if (QFileInfo::exists(base + QStringLiteral(".bb2")))
-        image.LoadBank2File(base + QStringLiteral(".bb2"));
+    if (fromSet) {
+        LoadSetFile(image, base);
+    } else {
+        image.LoadBank0File(base + QStringLiteral(".bb0"));
+        image.LoadBank1File(base + QStringLiteral(".bb1"));
+        if (QFileInfo::exists(base + QStringLiteral(".bb2")))
+            image.LoadBank2File(base + QStringLiteral(".bb2"));
+    }
 
     QStringList log;
     const WriteResult result =

@@ -1,4 +1,7 @@
+#include "cfcmds.h"
 #include "devicecmds.h"
+#include "setcmds.h"
+#include "divecmds.h"
 #include "toolsupport.h"
 
 #include "devicemodel/kelperror.h"
@@ -17,6 +20,12 @@ const std::vector<ToolCommand>& Commands() {
         {QStringLiteral("clock"), QStringLiteral("set the device clock"), RunClock},
         {QStringLiteral("reset-deco"), QStringLiteral("reset the decompression data"),
          RunResetDeco},
+        {QStringLiteral("cf"), QStringLiteral("show the custom function definitions"), RunCf},
+        {QStringLiteral("info"), QStringLiteral("show a configuration set file"), RunInfo},
+        {QStringLiteral("convert"), QStringLiteral("convert between a set file and bank files"),
+         RunConvert},
+        {QStringLiteral("extract"), QStringLiteral("extract the dives of a binary set into files"),
+         RunExtract},
     };
     return commands;
 }

@@ -1,9 +1,9 @@
 #include "toolsupport.h"
 
 #include "devicelink/portlist.h"
+#include "devicemodel/savefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 QTextStream& Out() {
     static QTextStream stream(stdout);
@@ -29,8 +29,13 @@ bool ParseCommand(QCommandLineParser& parser, const QStringList& arguments,
         return false;
     }
     if (parser.isSet(help)) {
-        Out() << parser.helpText().replace(QStringLiteral("Usage: kelptool"),
-                                           QStringLiteral("Usage: kelptool ") + arguments.value(0));
+        // The parser names the program by its full path; users type "kelptool COMMAND".
+        QString text = parser.helpText();
+        const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+        const qsizetype options = text.indexOf(QStringLiteral(" [options]"));
+        if (options >= 0 && options < lineEnd)
+            text.replace(0, options, QStringLiteral("Usage: kelptool ") + arguments.value(0));
+        Out() << text;
         exitCode = 0;
         return false;
     }
@@ -58,14 +63,12 @@ bool RequireOption(const QCommandLineParser& parser, const QString& name, QStrin
 bool WriteLogFile(const QCommandLineParser& parser, const QStringList& log) {
     if (!parser.isSet(QStringLiteral("log")))
         return true;
-    QSaveFile file(parser.value(QStringLiteral("log")));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        file.write(log.join(QLatin1Char('\n')).toUtf8() + '\n');
-        if (file.commit())
-            return true;
-    }
-    Err() << "kelptool: cannot write the log file " << file.fileName() << ": " << file.errorString()
-          << "\n";
+    const QString fileName = parser.value(QStringLiteral("log"));
+    const QString problem =
+        SaveFileAtomically(fileName, log.join(QLatin1Char('\n')).toUtf8() + '\n');
+    if (problem.isEmpty())
+        return true;
+    Err() << "kelptool: cannot write the log file " << fileName << ": " << problem << "\n";
     return false;
 }
 

@@ -1,11 +1,12 @@
 #include "devicemodel/binmap.h"
 
+#include "devicemodel/savefile.h"
+
 #include "devicemodel/codepage.h"
 #include "devicemodel/kelperror.h"
 
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -277,15 +278,7 @@ QString TBinMap::BytesText(int pos, int len, int kind) const {
 }
 
 void TBinMap::SaveToFile(const QString& fileName) const {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw FileCreateError(
-            QStringLiteral("Cannot create file \"%1\": %2").arg(fileName, file.errorString()));
-    }
-    if (file.write(m_data) != m_data.size() || !file.commit()) {
-        throw FileCreateError(
-            QStringLiteral("Cannot write file \"%1\": %2").arg(fileName, file.errorString()));
-    }
+    SaveFileOrThrow(fileName, m_data);
 }
 
 int TBinMap::LoadFromFile(const QString& fileName) {

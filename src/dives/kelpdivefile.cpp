@@ -1,10 +1,11 @@
 #include "dives/kelpdivefile.h"
 
+#include "devicemodel/savefile.h"
+
 #include "shell/paths.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -100,11 +101,7 @@ int TKELPDiveFile::SaveToFolder(const QString& folder) {
     m_header.SetLongWord(ExtractedSizePos, static_cast<quint32>(Extracted().Size()));
     m_header.SetLongWord(CurrentSizePos, static_cast<quint32>(Current().Size()));
     const QByteArray bytes = m_header.Data() + Extracted().Data() + Current().Data();
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw FileCreateError(
-            QStringLiteral("Cannot write dive file \"%1\": %2").arg(name, file.errorString()));
-    }
+    SaveFileOrThrow(name, bytes);
     return static_cast<int>(bytes.size());
 }
 
