@@ -22,10 +22,10 @@ struct GeneratedDive {
 // The memory of the virtual device: fingerprint, three settings banks and the status-and-
 // profile memory, as raw bytes in device order (index 0 = position 1).
 struct DeviceMemory {
-    Bytes fingerprint; // 18 bytes; [0], [1] = firmware major and minor
-    Bytes bank[3];     // 256 bytes each
-    Bytes profile;     // 33034 bytes up to firmware 1.90, else 65802
-    std::vector<GeneratedDive> dives;
+    Bytes fingerprint;                // 18 bytes; [0], [1] = firmware major and minor
+    Bytes bank[3];                    // 256 bytes each
+    Bytes profile;                    // 33034 bytes up to firmware 1.90, else 65802
+    std::vector<GeneratedDive> dives; // what generate() wrote, oldest first; empty after load()
 
     int firmwareVersion() const; // major * 100 + minor, from the fingerprint
 

@@ -25,6 +25,12 @@ struct DeviceOptions {
     bool paced = true;       // 115200 baud: 10 bits a byte
     bool checkLineSettings = true;
     std::vector<Fault> faults;
+    std::string transcriptPath;          // append each command's transcript line to this file
+    bool firmwareOverridesImage = false; // with imageBase: answer with firmwareMajor.Minor
+                                         // instead of the version in bank 1
+    int dataTimeoutMs = 3000;            // a write or clock command whose data pause this long ends
+    int stallTimeoutMs = 2000;     // an answer the host does not read for this long is dropped
+    bool recreateOnHangup = false; // hang up by replacing the pty (as where TIOCVHANGUP is refused)
 };
 
 // The six clock bytes of the last 'b' command.
@@ -64,6 +70,10 @@ public:
 
     void setPaced(bool paced);
     void setCheckLineSettings(bool check);
+
+    // The last problem the running device met (a failed persist or transcript write, a line
+    // that could not be reopened); empty when none.
+    std::string lastError() const;
 
 private:
     struct Impl;
