@@ -1,18 +1,13 @@
 #include "shell/config.h"
 
 #include "devicemodel/codepage.h"
+#include "devicemodel/savefile.h"
+#include "shell/inireader.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
-
-// Debian's SimpleIni keeps its template bodies behind SI_IMPLEMENTATION; without conversion
-// the char interface hands us the raw bytes, which is what the file format wants.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
 
 namespace {
 
@@ -25,20 +20,6 @@ std::optional<QByteArray> loadFile(const QString& fileName) {
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
-}
-
-std::optional<QByteArray> rawValue(const QString& fileName, const QString& section,
-                                   const QString& key) {
-    const std::optional<QByteArray> data = loadFile(fileName);
-    if (!data || data->isEmpty())
-        return std::nullopt;
-    CSimpleIniA ini(false, false, false);
-    if (ini.LoadData(data->constData(), static_cast<size_t>(data->size())) < 0)
-        return std::nullopt;
-    const char* value = ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData());
-    if (!value || !*value)
-        return std::nullopt;
-    return QByteArray(value);
 }
 
 // ---- Writing -------------------------------------------------------------------------------
@@ -181,6 +162,54 @@ QByteArray spliceValue(const QByteArray& data, QByteArrayView section, QByteArra
     return result;
 }
 
+// The file without the sections named section: each header line with the lines up to the
+// section's last key line, and the blank lines just before the header (so repeated erase and
+// append cycles do not pile up blank lines). Comments and blank lines after the last key stay:
+// they usually introduce the next section.
+QByteArray eraseSection(const QByteArray& data, QByteArrayView section) {
+    const QList<Line> lines = splitLines(data);
+    QList<Edit> edits;
+    qsizetype eraseBegin = -1;
+    qsizetype eraseEnd = -1;
+    qsizetype blankRunBegin = -1; // first of the blank lines before the current line
+    auto finish = [&] {
+        if (eraseBegin >= 0)
+            edits.append({eraseBegin, eraseEnd, QByteArray()});
+        eraseBegin = -1;
+    };
+    for (const Line& line : lines) {
+        const QByteArrayView content(data.constData() + line.begin, line.contentEnd - line.begin);
+        const QByteArrayView text = trimmed(content);
+        if (text.isEmpty()) {
+            if (blankRunBegin < 0)
+                blankRunBegin = line.begin;
+            continue;
+        }
+        const qsizetype runBegin = blankRunBegin;
+        blankRunBegin = -1;
+        if (text.front() == ';' || text.front() == '#')
+            continue;
+        if (text.front() == '[') {
+            const qsizetype close = text.indexOf(']');
+            if (close < 0)
+                continue;
+            finish();
+            if (sameName(trimmed(text.sliced(1, close - 1)), section)) {
+                eraseBegin = runBegin >= 0 ? runBegin : line.begin;
+                eraseEnd = line.end;
+            }
+            continue;
+        }
+        if (eraseBegin >= 0 && content.contains('='))
+            eraseEnd = line.end;
+    }
+    finish();
+    QByteArray result = data;
+    for (auto it = edits.crbegin(); it != edits.crend(); ++it)
+        result.remove(it->begin, it->end - it->begin);
+    return result;
+}
+
 bool hasAny(QByteArrayView text, QByteArrayView forbidden) {
     for (char c : forbidden) {
         if (text.contains(c))
@@ -207,26 +236,29 @@ bool writable(const QByteArray& section, const QByteArray& key, const QByteArray
     return first != ';' && first != '#' && first != '[';
 }
 
+bool writableSection(const QByteArray& section) {
+    return writable(section, QByteArrayLiteral("key"), QByteArray());
+}
+
+bool saveFile(const QString& fileName, const QByteArray& data) {
+    return SaveFileAtomically(fileName, data).isEmpty();
+}
+
 } // namespace
 
 QString ToUTF8(const QByteArray& text) {
     return isValidUtf8(text) ? QString::fromUtf8(text) : fromDeviceCodePage(text);
 }
 
+// A single read parses the whole file, so each value is read through a fresh document.
 QString ReadConfigString(const QString& fileName, const QString& section, const QString& key,
                          const QString& defaultValue) {
-    const std::optional<QByteArray> value = rawValue(fileName, section, key);
-    return value ? ToUTF8(*value) : defaultValue;
+    return TIniReader(fileName).ReadString(section, key, defaultValue);
 }
 
 int ReadConfigInteger(const QString& fileName, const QString& section, const QString& key,
                       int defaultValue) {
-    const std::optional<QByteArray> value = rawValue(fileName, section, key);
-    if (!value)
-        return defaultValue;
-    bool ok = false;
-    const int number = value->toInt(&ok, 10);
-    return ok ? number : defaultValue;
+    return TIniReader(fileName).ReadInteger(section, key, defaultValue);
 }
 
 bool WriteConfigString(const QString& fileName, const QString& section, const QString& key,
@@ -239,15 +271,42 @@ bool WriteConfigString(const QString& fileName, const QString& section, const QS
     const std::optional<QByteArray> data = loadFile(fileName);
     if (!data)
         return false;
-    const QByteArray result = spliceValue(*data, sectionBytes, keyBytes, valueBytes);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(result) != result.size()) {
-        file.cancelWriting();
-        return false;
+    return saveFile(fileName, spliceValue(*data, sectionBytes, keyBytes, valueBytes));
+}
+
+bool WriteConfigValues(const QString& fileName, const QStringList& eraseSections,
+                       const QList<ConfigValue>& values) {
+    QList<QByteArray> erase;
+    for (const QString& section : eraseSections) {
+        erase.append(section.toUtf8());
+        if (!writableSection(erase.back()))
+            return false;
     }
-    return file.commit();
+    struct Bytes {
+        QByteArray section, key, value;
+    };
+    QList<Bytes> writes;
+    for (const ConfigValue& value : values) {
+        writes.append({value.section.toUtf8(), value.key.toUtf8(), value.value.toUtf8()});
+        if (!writable(writes.back().section, writes.back().key, writes.back().value))
+            return false;
+    }
+    const std::optional<QByteArray> data = loadFile(fileName);
+    if (!data)
+        return false;
+    QByteArray result = *data;
+    for (const QByteArray& section : erase)
+        result = eraseSection(result, section);
+    for (const Bytes& write : writes)
+        result = spliceValue(result, write.section, write.key, write.value);
+    // Nothing to do (e.g. erasing from a missing file) must not create or touch the file.
+    if (result == *data && (QFile::exists(fileName) || result.isEmpty()))
+        return true;
+    return saveFile(fileName, result);
+}
+
+bool EraseConfigSection(const QString& fileName, const QString& section) {
+    return WriteConfigValues(fileName, {section}, {});
 }
 
 bool WriteConfigInteger(const QString& fileName, const QString& section, const QString& key,

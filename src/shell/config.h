@@ -3,7 +3,9 @@
 #include "shell/configkeys.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // Access to the shared INI file KELPTools.cfg (and any file of the same syntax). Every call
 // opens the file, does its one read or write and closes it again; nothing is cached, so a
@@ -30,6 +32,26 @@ bool WriteConfigString(const QString& fileName, const QString& section, const QS
                        const QString& value);
 bool WriteConfigInteger(const QString& fileName, const QString& section, const QString& key,
                         int value);
+
+// One key of a batch write.
+struct ConfigValue {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// A batch of changes with one read and one atomic replace of the file, for files that a
+// program rewrites as a whole part (the custom function layout). First every section named in
+// eraseSections is erased: each section of that name (in any case) with its keys and the
+// comments between them, and the blank lines just before its header; comments and blank lines
+// after its last key stay, since they usually introduce the next section. Then each value is
+// set in order as WriteConfigString sets it. Every other byte stays. False, with the file
+// unchanged, when the file cannot be read or written or any name or value would break the line
+// syntax. A batch that changes nothing does not touch (or create) the file.
+bool WriteConfigValues(const QString& fileName, const QStringList& eraseSections,
+                       const QList<ConfigValue>& values);
+// Erases one section as WriteConfigValues does.
+bool EraseConfigSection(const QString& fileName, const QString& section);
 
 // The same through the key table of shell/configkeys.h, with the table's default.
 QString ReadConfigString(const QString& fileName, const ConfigStringKey& key);

@@ -189,6 +189,57 @@ TEST_F(ConfigTest, FailedWritesReturnFalseAndLeaveTheFileAsItWas) {
     EXPECT_FALSE(WriteConfigInteger(m_dir.path(), ConfigKey::UseProxy, 1));
 }
 
+TEST_F(ConfigTest, EraseSectionKeepsEveryOtherSectionAndTheNextSectionsComment) {
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"middle section; the comment after its last key introduces the next one",
+         "; head\n[A]\nx=1\n\n[CFTAB1]\n; inside\nTitle=t\nCFNO1=3\n; about B\n\n[B]\ny=2\n",
+         "; head\n[A]\nx=1\n; about B\n\n[B]\ny=2\n"},
+        {"every section of the name, in any case, at the end without line end",
+         "[cftab1]\nA=1\n[Keep]\nk=v\r\n[CFTAB1]\nB=2", "[Keep]\nk=v\r\n"},
+        {"a section without keys", "[A]\nx=1\n[CFTAB1]\n[B]\n", "[A]\nx=1\n[B]\n"},
+        {"no such section", "[A]\nx=1\n", "[A]\nx=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store(c.before);
+        ASSERT_TRUE(EraseConfigSection(fileName(), QStringLiteral("CFTAB1")));
+        EXPECT_EQ(stored(), c.after);
+    }
+    QFile::remove(fileName());
+    EXPECT_TRUE(EraseConfigSection(fileName(), QStringLiteral("CFTAB1")));
+    EXPECT_FALSE(QFile::exists(fileName())) << "nothing to erase creates no file";
+}
+
+TEST_F(ConfigTest, WriteConfigValuesIsOneStableReplace) {
+    store("; layout\n[CF_GUI]\nCF_NUMBEROFTABS=2\n\n[CFTAB1]\nTitle=Old\n\n[CFTAB2]\nTitle=Old 2\n"
+          "\n[Window]\nPos=1\n");
+    const QStringList erase = {QStringLiteral("CFTAB1"), QStringLiteral("CFTAB2")};
+    const QList<ConfigValue> values = {
+        {QStringLiteral("CF_GUI"), QStringLiteral("CF_NUMBEROFTABS"), QStringLiteral("1")},
+        {QStringLiteral("CFTAB1"), QStringLiteral("Title"), QStringLiteral("New")},
+        {QStringLiteral("CFTAB1"), QStringLiteral("CFNO1"), QStringLiteral("4")},
+    };
+    ASSERT_TRUE(WriteConfigValues(fileName(), erase, values));
+    const QByteArray expected = "; layout\n[CF_GUI]\nCF_NUMBEROFTABS=1\n\n[Window]\nPos=1\n"
+                                "\n[CFTAB1]\nTitle=New\nCFNO1=4\n";
+    EXPECT_EQ(stored(), expected);
+    // The same batch again changes nothing (no blank lines pile up).
+    ASSERT_TRUE(WriteConfigValues(fileName(), erase, values));
+    EXPECT_EQ(stored(), expected);
+
+    // One value the line syntax cannot carry refuses the whole batch.
+    EXPECT_FALSE(WriteConfigValues(
+        fileName(), erase,
+        {{QStringLiteral("CFTAB1"), QStringLiteral("Title"), QStringLiteral("two\nlines")}}));
+    EXPECT_FALSE(WriteConfigValues(fileName(), {QStringLiteral("bad]name")}, {}));
+    EXPECT_EQ(stored(), expected);
+}
+
 TEST(ToUTF8Test, KeepsUtf8AndConvertsSingleByteText) {
     const struct {
         QByteArray raw;

@@ -1,0 +1,92 @@
+#include "shell/inireader.h"
+
+#include "shell/config.h"
+
+#include <QFile>
+
+// Debian's SimpleIni keeps its template bodies behind SI_IMPLEMENTATION; without conversion
+// the char interface hands us the raw bytes, which is what the file format wants.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+struct TIniReader::Document {
+    // Case-insensitive names, no UTF-8 interpretation, no multi-keys (a repeated key keeps
+    // its last value), no multi-line values.
+    CSimpleIniA ini{false, false, false};
+};
+
+TIniReader::TIniReader()
+    : m_document(std::make_unique<Document>()) {}
+
+TIniReader::TIniReader(const QString& fileName)
+    : TIniReader() {
+    Load(fileName);
+}
+
+TIniReader::~TIniReader() = default;
+TIniReader::TIniReader(TIniReader&&) noexcept = default;
+TIniReader& TIniReader::operator=(TIniReader&&) noexcept = default;
+
+bool TIniReader::Load(const QString& fileName) {
+    m_document = std::make_unique<Document>();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    LoadData(file.readAll());
+    return file.error() == QFileDevice::NoError;
+}
+
+void TIniReader::LoadData(const QByteArray& data) {
+    m_document = std::make_unique<Document>();
+    if (data.isEmpty())
+        return;
+    if (m_document->ini.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0)
+        m_document = std::make_unique<Document>();
+}
+
+std::optional<QByteArray> TIniReader::RawValue(const QString& section, const QString& key) const {
+    const char* value =
+        m_document->ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData());
+    if (!value || !*value)
+        return std::nullopt;
+    return QByteArray(value);
+}
+
+QString TIniReader::ReadString(const QString& section, const QString& key,
+                               const QString& defaultValue) const {
+    const std::optional<QByteArray> value = RawValue(section, key);
+    return value ? ToUTF8(*value) : defaultValue;
+}
+
+int TIniReader::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
+    return FindInteger(section, key).value_or(defaultValue);
+}
+
+std::optional<int> TIniReader::FindInteger(const QString& section, const QString& key) const {
+    const std::optional<QByteArray> value = RawValue(section, key);
+    if (!value)
+        return std::nullopt;
+    bool ok = false;
+    const int number = value->toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return number;
+}
+
+bool TIniReader::HasSection(const QString& section) const {
+    return m_document->ini.SectionExists(section.toUtf8().constData());
+}
+
+QStringList TIniReader::SectionNames() const {
+    CSimpleIniA::TNamesDepend sections;
+    m_document->ini.GetAllSections(sections);
+    sections.sort(CSimpleIniA::Entry::LoadOrder());
+    QStringList names;
+    for (const CSimpleIniA::Entry& entry : sections) {
+        // Keys before the first section header belong to the nameless section.
+        if (entry.pItem && *entry.pItem)
+            names.append(ToUTF8(QByteArray(entry.pItem)));
+    }
+    return names;
+}

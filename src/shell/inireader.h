@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// A read-only INI document parsed once. The configuration functions of shell/config.h open
+// the file for every value, which the shared configuration file needs (two programs write it);
+// a custom function definition file has some 1500 keys and is read as a whole, so it is
+// parsed once and then queried here, with exactly the rules of ReadConfigString and
+// ReadConfigInteger (those functions read through this class): names match without regard to
+// letter case, a missing or empty value gives the default, and an integer read of a value that
+// is not a decimal integer gives the default.
+class TIniReader {
+public:
+    TIniReader();
+    // Loads fileName at once (see Load).
+    explicit TIniReader(const QString& fileName);
+    ~TIniReader();
+    TIniReader(const TIniReader&) = delete;
+    TIniReader& operator=(const TIniReader&) = delete;
+    TIniReader(TIniReader&&) noexcept;
+    TIniReader& operator=(TIniReader&&) noexcept;
+
+    // Replaces the document with the file's content. A missing, unreadable or unparsable file
+    // gives an empty document, in which every read yields its default; false then.
+    bool Load(const QString& fileName);
+    // Replaces the document with data (the bytes of an INI file).
+    void LoadData(const QByteArray& data);
+
+    // The value's raw bytes; nothing when the key is missing or its value is empty.
+    std::optional<QByteArray> RawValue(const QString& section, const QString& key) const;
+    // The value as text (ToUTF8 of its bytes), or defaultValue.
+    QString ReadString(const QString& section, const QString& key,
+                       const QString& defaultValue) const;
+    // The value as a decimal integer, or defaultValue.
+    int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
+    // The value as a decimal integer; nothing where ReadInteger would give its default.
+    std::optional<int> FindInteger(const QString& section, const QString& key) const;
+
+    bool HasSection(const QString& section) const;
+    // Section names as written in the file (each name once, in file order).
+    QStringList SectionNames() const;
+
+private:
+    struct Document;
+    std::unique_ptr<Document> m_document;
+};
