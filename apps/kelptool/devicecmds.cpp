@@ -85,7 +85,13 @@ int RunPorts(const QStringList& arguments) {
                                      "and those named in KELP_EXTRA_PORTS)."),
                       {}, exitCode))
         return exitCode;
-    for (const QString& port : AvailablePortNames())
+    const QStringList ports = AvailablePortNames();
+    if (ports.isEmpty()) {
+        Err() << "kelptool: no serial port found; plug in the download cable (a USB-serial "
+                 "adapter) or name a port in KELP_EXTRA_PORTS\n";
+        return 1;
+    }
+    for (const QString& port : ports)
         Out() << port << "\n";
     return 0;
 }

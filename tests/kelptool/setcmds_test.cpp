@@ -1,4 +1,5 @@
-// Runs the kelptool program as users do; the program must have been built beside the tests.
+#include "kelptoolrunner.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,12 +10,6 @@
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 QByteArray Pattern(int size, int seed) {
     QByteArray bytes(size, '\0');
     for (int i = 0; i < size; ++i)
@@ -22,41 +17,7 @@ QByteArray Pattern(int size, int seed) {
     return bytes;
 }
 
-class KelptoolSetTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!QFileInfo::exists(Program()))
-            GTEST_FAIL() << "build the kelptool target first: " << Program().toStdString();
-    }
-
-    static QString Program() { return QStringLiteral(KELP_BINARY_DIR "/bin/kelptool"); }
-
-    ToolRun Kelptool(const QStringList& arguments) const {
-        QProcess process;
-        process.setWorkingDirectory(m_dir.path());
-        process.start(Program(), arguments);
-        ToolRun run;
-        if (!process.waitForFinished(30000))
-            return run;
-        run.exitCode = process.exitCode();
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
-    }
-
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
-    void Write(const QString& name, const QByteArray& bytes) const {
-        QFile file(Path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray Read(const QString& name) const {
-        QFile file(Path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir m_dir;
-};
+class KelptoolSetTest : public KelptoolTest {};
 
 TEST_F(KelptoolSetTest, DumpBecomesASetAndTheSetBecomesTheSameBankFiles) {
     Write(QStringLiteral("dump.bb0"), Pattern(256, 1));
