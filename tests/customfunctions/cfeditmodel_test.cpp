@@ -1,25 +1,13 @@
 #include "customfunctions/cfeditmodel.h"
 
+#include "support/localescope.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale)
-        : m_previous(QLocale()) {
-        QLocale::setDefault(locale);
-    }
-    ~LocaleScope() { QLocale::setDefault(m_previous); }
-    LocaleScope(const LocaleScope&) = delete;
-    LocaleScope& operator=(const LocaleScope&) = delete;
-
-private:
-    QLocale m_previous;
-};
 
 TCFEditModel modelOf(TCFEditFormat format) {
     TCFEditModel model;

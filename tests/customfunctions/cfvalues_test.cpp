@@ -3,27 +3,14 @@
 
 #include "devicemodel/kelp_2n.h"
 
+#include "support/localescope.h"
+
 #include <QLocale>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Pins a locale for one test and restores the previous default afterwards.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale)
-        : m_previous(QLocale()) {
-        QLocale::setDefault(locale);
-    }
-    ~LocaleScope() { QLocale::setDefault(m_previous); }
-    LocaleScope(const LocaleScope&) = delete;
-    LocaleScope& operator=(const LocaleScope&) = delete;
-
-private:
-    QLocale m_previous;
-};
 
 TCFComponentsEntry entryOfType(int dataType) {
     TCFComponentsEntry entry(3);

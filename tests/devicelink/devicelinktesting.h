@@ -10,18 +10,6 @@
 
 // Helpers shared by the device link tests.
 
-inline QByteArray Bytes(const kelpsim::Bytes& bytes) {
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<qsizetype>(bytes.size()));
-}
-
-inline kelpsim::Fault FaultOf(const std::string& spec) {
-    std::string error;
-    const auto fault = kelpsim::Fault::parse(spec, &error);
-    EXPECT_TRUE(fault.has_value()) << spec << ": " << error;
-    return fault.value_or(kelpsim::Fault{});
-}
-
 // A device of the given firmware, unpaced.
 inline kelpsim::DeviceOptions Firmware(int major, int minor, int dives = 25) {
     kelpsim::DeviceOptions options = SimDevice::fastOptions(major, minor);

@@ -23,18 +23,6 @@ inline QDateTime DumpMoment(int second = 0) {
 }
 inline const QString kDumpName = QStringLiteral("KELP2N_2403051407");
 
-inline QByteArray Bytes(const kelpsim::Bytes& bytes) {
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<qsizetype>(bytes.size()));
-}
-
-inline kelpsim::Fault FaultOf(const std::string& spec) {
-    std::string error;
-    const auto fault = kelpsim::Fault::parse(spec, &error);
-    EXPECT_TRUE(fault.has_value()) << spec << ": " << error;
-    return fault.value_or(kelpsim::Fault{});
-}
-
 inline QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");

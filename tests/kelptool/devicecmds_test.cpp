@@ -4,11 +4,6 @@
 
 namespace {
 
-QByteArray Bytes(const kelpsim::Bytes& bytes) {
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<qsizetype>(bytes.size()));
-}
-
 class KelptoolDeviceTest : public KelptoolTest {
 protected:
     void SetUp() override {

@@ -1,9 +1,7 @@
 #include "support/simdevice.h"
 
 SimDevice::SimDevice()
-    : SimDevice(fastOptions())
-{
-}
+    : SimDevice(fastOptions()) {}
 
 SimDevice::SimDevice(kelpsim::DeviceOptions options)
     : m_device(std::make_unique<kelpsim::VirtualDevice>(std::move(options))) {
@@ -23,4 +21,16 @@ kelpsim::DeviceOptions SimDevice::fastOptions(int firmwareMajor, int firmwareMin
     options.firmwareMinor = firmwareMinor;
     options.paced = false;
     return options;
+}
+
+QByteArray Bytes(const kelpsim::Bytes& bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+kelpsim::Fault FaultOf(const std::string& spec) {
+    std::string error;
+    const auto fault = kelpsim::Fault::parse(spec, &error);
+    EXPECT_TRUE(fault.has_value()) << spec << ": " << error;
+    return fault.value_or(kelpsim::Fault{});
 }

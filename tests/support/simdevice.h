@@ -2,6 +2,8 @@
 
 #include "kelpsim/virtualdevice.h"
 
+#include <QByteArray>
+
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,13 @@ private:
     QString m_error;
     bool m_ok = false;
 };
+
+// The device's bytes as the core holds them.
+QByteArray Bytes(const kelpsim::Bytes& bytes);
+
+// A fault of the virtual device from its command-line spelling ("short:j:200"); a spelling
+// the device does not understand fails the test.
+kelpsim::Fault FaultOf(const std::string& spec);
 
 // Fixture: a fresh virtual device of firmware 2.60 for every test.
 class SimDeviceTest : public ::testing::Test {
