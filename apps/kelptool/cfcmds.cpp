@@ -1,15 +1,13 @@
 #include "cfcmds.h"
 
+#include "cfoptions.h"
 #include "toolsupport.h"
 
 #include "customfunctions/cflist.h"
 #include "customfunctions/cfvalues.h"
 #include "shell/cffiles.h"
-#include "shell/config.h"
-#include "shell/configkeys.h"
 #include "shell/paths.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -93,14 +91,7 @@ void PrintFunction(QTextStream& out, const TCFList& list, int number) {
 
 int RunCf(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("lang"),
-                      QStringLiteral("Language code of the definition files (default: CFLANG of "
-                                     "the configuration file)."),
-                      QStringLiteral("CODE")});
-    parser.addOption({QStringLiteral("cf-folder"),
-                      QStringLiteral("Folder of the definition files (default: the program "
-                                     "folder)."),
-                      QStringLiteral("DIR")});
+    AddCFOptions(parser);
     parser.addOption({QStringLiteral("layout-folder"),
                       QStringLiteral("Folder of the layout files (default: the application data "
                                      "folder)."),
@@ -134,15 +125,11 @@ int RunCf(const QStringList& arguments) {
         return true;
     };
 
-    const QString cfFolder = parser.isSet(QStringLiteral("cf-folder"))
-                                 ? parser.value(QStringLiteral("cf-folder"))
-                                 : QCoreApplication::applicationDirPath();
+    const QString cfFolder = CFFolderOption(parser);
     const QString layoutFolder = parser.isSet(QStringLiteral("layout-folder"))
                                      ? parser.value(QStringLiteral("layout-folder"))
                                      : GetAppDataFolder();
-    const QString language = parser.isSet(QStringLiteral("lang"))
-                                 ? parser.value(QStringLiteral("lang"))
-                                 : ReadConfigString(GetConfigFileName(), ConfigKey::CFLang);
+    const QString language = CFLanguageOption(parser);
     QStringList files;
     FindCFFiles(cfFolder, files);
     int firmware = 0;

@@ -1,7 +1,8 @@
 #include "cfcmds.h"
 #include "devicecmds.h"
-#include "setcmds.h"
 #include "divecmds.h"
+#include "reportcmds.h"
+#include "setcmds.h"
 #include "toolsupport.h"
 
 #include "devicemodel/kelperror.h"
@@ -26,6 +27,17 @@ const std::vector<ToolCommand>& Commands() {
          RunConvert},
         {QStringLiteral("extract"), QStringLiteral("extract the dives of a binary set into files"),
          RunExtract},
+        {QStringLiteral("list"), QStringLiteral("print the parameter list of an image"), RunList},
+        {QStringLiteral("dump"), QStringLiteral("print the banks or the profile memory in hex"),
+         RunDump},
+        {QStringLiteral("diff"), QStringLiteral("print the settings that differ from a set file"),
+         RunDiff},
+        {QStringLiteral("compare"), QStringLiteral("print the settings beside a set file's"),
+         RunCompare},
+        {QStringLiteral("dump-diff"),
+         QStringLiteral("print the bank bytes that differ from a set file"), RunDumpDiff},
+        {QStringLiteral("dump-compare"), QStringLiteral("print the bank bytes beside a set file's"),
+         RunDumpCompare},
     };
     return commands;
 }
