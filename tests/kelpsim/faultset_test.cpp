@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -184,9 +185,20 @@ TEST_P(Hangup, DropsTheLineAfterNBytesAndComesBack) {
         EXPECT_FALSE(host.port().waitForReadyRead(300));
         EXPECT_NE(host.port().error(), QSerialPort::NoError);
     }
-    const QString port = QString::fromStdString(sim.device().portName());
-    EXPECT_EQ(port != sim.port(), GetParam().recreate); // TIOCVHANGUP keeps the path
+    // The device brings the line back on its own thread; a new pty may get the old number.
+    QString port;
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        port = QString::fromStdString(sim.device().portName());
+        if (!port.isEmpty() && QFileInfo(link).symLinkTarget() == port)
+            break;
+        QThread::msleep(10);
+    } while (timer.elapsed() < 3000);
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), port);
+    if (!GetParam().recreate) {
+        EXPECT_EQ(port, sim.port()); // TIOCVHANGUP keeps the path
+    }
     HostPort again(link);
     ASSERT_TRUE(again.isOpen()) << again.errorString().toStdString();
     EXPECT_EQ(again.ask('g', 256), bank0);
