@@ -71,6 +71,10 @@ struct FirmwareCase {
     int profileLength; // 0: profile not read
 };
 
+void PrintTo(const FirmwareCase& c, std::ostream* os) {
+    *os << "firmware " << c.major << "." << c.minor << (c.withProfile ? " with profile" : "");
+}
+
 class ReadOutFirmwareTest : public ::testing::TestWithParam<FirmwareCase> {};
 
 TEST_P(ReadOutFirmwareTest, BlocksFollowTheFirmware) {
@@ -111,6 +115,10 @@ struct FaultCase {
     int bank0, bank1, bank2; // sizes afterwards
     bool fingerprintFailed;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.fault;
+}
 
 class ReadOutFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
