@@ -30,6 +30,19 @@ void AddDeviceOptions(QCommandLineParser& parser) {
                       QStringLiteral("FILE")});
 }
 
+// The port option. Qt takes a bare name as a device under /dev (ttyUSB0), so a link or file in
+// the working folder (a virtual device's link) is passed on with "./" in front.
+bool RequirePort(const QCommandLineParser& parser, QString& port) {
+    if (!RequireOption(parser, kPortOption, port))
+        return false;
+#ifndef Q_OS_WIN
+    if (!port.contains(QLatin1Char('/')) && QFileInfo::exists(port) &&
+        !QFileInfo::exists(QStringLiteral("/dev/") + port))
+        port.prepend(QStringLiteral("./"));
+#endif
+    return true;
+}
+
 void PrintLog(const QStringList& log) {
     for (const QString& line : log)
         Err() << line << "\n";
@@ -123,7 +136,7 @@ int RunRead(const QStringList& arguments) {
         return exitCode;
     QString port, base;
     bool toSet = false;
-    if (!RequireOption(parser, kPortOption, port) ||
+    if (!RequirePort(parser, port) ||
         !RequireOneOf(parser, QStringLiteral("out"), QStringLiteral("set"), base, toSet))
         return 2;
     const bool withProfile = parser.isSet(QStringLiteral("profile"));
@@ -184,7 +197,7 @@ int RunWrite(const QStringList& arguments) {
         return exitCode;
     QString port, base;
     bool fromSet = false;
-    if (!RequireOption(parser, kPortOption, port) ||
+    if (!RequirePort(parser, port) ||
         !RequireOneOf(parser, QStringLiteral("banks"), QStringLiteral("set"), base, fromSet))
         return 2;
 
@@ -221,7 +234,7 @@ int RunClock(const QStringList& arguments) {
                       exitCode))
         return exitCode;
     QString port;
-    if (!RequireOption(parser, kPortOption, port))
+    if (!RequirePort(parser, port))
         return 2;
     QDateTime moment = QDateTime::currentDateTime();
     if (parser.isSet(QStringLiteral("at"))) {
@@ -238,6 +251,11 @@ int RunClock(const QStringList& arguments) {
         return 2;
     }
     const int sent = SetClock(port, moment);
+    // The clock command has no transfer log of its own; this records what was attempted.
+    WriteLogFile(parser, {QStringLiteral("Port: ") + port,
+                          QStringLiteral("Set clock to ") +
+                              moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                          QStringLiteral("Bytes sent: %1 of 6").arg(sent)});
     if (sent != 6) {
         Err() << "kelptool: setting the clock failed (" << sent << " of 6 bytes sent)\n";
         ExplainPortProblem(port);
@@ -257,7 +275,7 @@ int RunResetDeco(const QStringList& arguments) {
                       {}, exitCode))
         return exitCode;
     QString port;
-    if (!RequireOption(parser, kPortOption, port))
+    if (!RequirePort(parser, port))
         return 2;
     QStringList log;
     const bool ok = ResetDecoData(port, log);
