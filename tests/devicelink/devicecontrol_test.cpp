@@ -8,8 +8,7 @@
 namespace {
 
 // The device handles the clock bytes after the host has closed the port.
-kelpsim::ClockSetting WaitForClock(kelpsim::VirtualDevice& device, int yearByte)
-{
+kelpsim::ClockSetting WaitForClock(kelpsim::VirtualDevice& device, int yearByte) {
     QElapsedTimer timer;
     timer.start();
     kelpsim::ClockSetting clock = device.lastClock();
