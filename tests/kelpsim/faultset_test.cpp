@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using kelpsim::DeviceMemory;
 using kelpsim::DeviceOptions;
 using kelpsim::Fault;
@@ -196,8 +198,9 @@ TEST_P(Hangup, DropsTheLineAfterNBytesAndComesBack) {
         QThread::msleep(10);
     } while (timer.elapsed() < 3000);
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), port);
-    if (!GetParam().recreate) {
-        EXPECT_EQ(port, sim.port()); // TIOCVHANGUP keeps the path
+    // TIOCVHANGUP keeps the path; without CAP_SYS_ADMIN the device falls back to a new pty.
+    if (!GetParam().recreate && ::geteuid() == 0) {
+        EXPECT_EQ(port, sim.port());
     }
     HostPort again(link);
     ASSERT_TRUE(again.isOpen()) << again.errorString().toStdString();
