@@ -8,6 +8,7 @@
 #include "kelpsim/virtualdevice.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -29,11 +30,11 @@ std::unique_ptr<kelpsim::VirtualDevice> StartDevice() {
     return device;
 }
 
-void ReportRatio(benchmark::State& state, double limitSeconds) {
+// The wall time of an iteration against the wire limit.
+void ReportRatio(benchmark::State& state, const QElapsedTimer& timer, double limitSeconds) {
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
     state.counters["wire_limit_s"] = limitSeconds;
-    state.counters["ratio"] =
-        benchmark::Counter(limitSeconds * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ratio"] = seconds / (static_cast<double>(state.iterations()) * limitSeconds);
 }
 
 // Fingerprint, three banks, optionally the 65802-byte status and profile memory; five
@@ -42,6 +43,8 @@ void BM_ReadOut(benchmark::State& state) {
     const bool withProfile = state.range(0) != 0;
     auto device = StartDevice();
     const QString port = QString::fromStdString(device->portName());
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state) {
         TKELP_2N image;
         QStringList log;
@@ -49,7 +52,7 @@ void BM_ReadOut(benchmark::State& state) {
             state.SkipWithError("read-out failed");
     }
     const int bytes = 18 + 3 * 256 + (withProfile ? 65802 + 1 : 0) + 4;
-    ReportRatio(state, kSettleSeconds + bytes * kSecondsPerByte);
+    ReportRatio(state, timer, kSettleSeconds + bytes * kSecondsPerByte);
 }
 
 // The preliminary read, then three banks: command, acknowledgement, 252 bytes and their echoes.
@@ -62,6 +65,8 @@ void BM_WriteOut(benchmark::State& state) {
         state.SkipWithError("read-out failed");
         return;
     }
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state) {
         log.clear();
         if (!WriteToDevice(image, port, false, log).ok)
@@ -69,7 +74,7 @@ void BM_WriteOut(benchmark::State& state) {
     }
     const double read = kSettleSeconds + (18 + 3 * 256 + 4) * kSecondsPerByte;
     const double write = kSettleSeconds + 3 * (2 + 2 * 252) * kSecondsPerByte;
-    ReportRatio(state, read + write);
+    ReportRatio(state, timer, read + write);
 }
 
 BENCHMARK(BM_ReadOut)
