@@ -2,14 +2,13 @@
 
 #include "shell/constants.h"
 #include "shell/ui/picturebox.h"
+#include "shell/ui/picturecard.h"
 #include "shell/ui/pictures.h"
 #include "shell/ui/windowhelpers.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
-#include <QVBoxLayout>
 
 TdlgSplash::TdlgSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
@@ -42,28 +41,8 @@ TdlgSplash::TdlgSplash(QWidget* parent)
     lblEMail = AddLabel(QStringLiteral("lblEMail"), tr("E-Mail:"));
     lblEMailAddress = AddLabel(QStringLiteral("lblEMailAddress"), kelp::AuthorEMail);
 
-    auto* links = new QGridLayout;
-    links->setHorizontalSpacing(8);
-    links->setColumnStretch(0, 1);
-    links->setColumnStretch(3, 1);
-    links->addWidget(lblWeb, 0, 1);
-    links->addWidget(lblHomepage, 0, 2);
-    links->addWidget(lblEMail, 1, 1);
-    links->addWidget(lblEMailAddress, 1, 2);
-
-    auto* content = new QVBoxLayout(Image2);
-    content->setContentsMargins(16, 20, 16, 16);
-    content->addWidget(lblPrograms1);
-    content->addWidget(lblPrograms2);
-    content->addStretch(1);
-    content->addWidget(lblAuthor);
-    content->addSpacing(6);
-    content->addLayout(links);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Image2);
-    setFixedSize(QSize(319, 270).expandedTo(layout->totalMinimumSize()));
+    LayOutPictureCard(this, Image2, QMargins(16, 20, 16, 16), {lblPrograms1, lblPrograms2},
+                      {lblAuthor, lblWeb, lblHomepage, lblEMail, lblEMailAddress}, QSize(319, 270));
     FormCreate();
 }
 

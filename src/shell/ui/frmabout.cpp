@@ -3,17 +3,16 @@
 #include "shell/constants.h"
 #include "shell/ui/modalresult.h"
 #include "shell/ui/picturebox.h"
+#include "shell/ui/picturecard.h"
 #include "shell/ui/pictures.h"
 #include "shell/ui/windowhelpers.h"
 
 #include <QDesktopServices>
 #include <QEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
 #include <QUrlQuery>
-#include <QVBoxLayout>
 
 TfrmAbout::TfrmAbout(QWidget* parent)
     : QDialog(parent) {
@@ -45,28 +44,8 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     sttHomepage = AddLink(QStringLiteral("sttHomepage"), kelp::AuthorWebText);
     sttEMail = AddLink(QStringLiteral("sttEMail"), kelp::AuthorEMail);
 
-    auto* links = new QGridLayout;
-    links->setHorizontalSpacing(8);
-    links->setColumnStretch(0, 1);
-    links->setColumnStretch(3, 1);
-    links->addWidget(lblWeb, 0, 1);
-    links->addWidget(sttHomepage, 0, 2);
-    links->addWidget(lblEMail, 1, 1);
-    links->addWidget(sttEMail, 1, 2);
-
-    auto* content = new QVBoxLayout(Image1);
-    content->setContentsMargins(16, 18, 16, 14);
-    content->addWidget(lblTitle);
-    content->addWidget(lblVersion);
-    content->addStretch(1);
-    content->addWidget(lblAuthor);
-    content->addSpacing(6);
-    content->addLayout(links);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Image1);
-    setFixedSize(QSize(319, 268).expandedTo(layout->totalMinimumSize()));
+    LayOutPictureCard(this, Image1, QMargins(16, 18, 16, 14), {lblTitle, lblVersion},
+                      {lblAuthor, lblWeb, sttHomepage, lblEMail, sttEMail}, QSize(319, 268));
     FormCreate();
 }
 
