@@ -2,8 +2,9 @@
 #
 # kelp_module(name [DEPS targets...] [QT targets...])
 #   src/<name>/*.cpp -> static library kelp_<name> (QtCore plus the Qt modules named).
-# kelp_ui_module(name)
-#   src/<name>/ui/*.cpp -> static library kelp_<name>_ui (adds Qt Widgets).
+# kelp_ui_module(name [DEPS targets...])
+#   src/<name>/ui/*.cpp -> static library kelp_<name>_ui (adds Qt Widgets), linked with
+#   kelp_<name>, the shell's widgets and the targets named.
 # kelp_program(name)
 #   apps/<name>/main.cpp -> program <name>.
 # A folder without sources yet defines no target; dependencies on it are dropped.
@@ -49,6 +50,7 @@ function(kelp_module name)
 endfunction()
 
 function(kelp_ui_module name)
+    cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
     file(GLOB srcs CONFIGURE_DEPENDS
         ${CMAKE_SOURCE_DIR}/src/${name}/ui/*.cpp ${CMAKE_SOURCE_DIR}/src/${name}/ui/*.h)
     set(cpps ${srcs})
@@ -61,7 +63,7 @@ function(kelp_ui_module name)
     if(NOT name STREQUAL "shell")
         list(APPEND deps kelp_shell_ui)
     endif()
-    kelp_existing_targets(deps ${deps})
+    kelp_existing_targets(deps ${deps} ${M_DEPS})
     target_include_directories(kelp_${name}_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(kelp_${name}_ui PUBLIC Qt6::Widgets ${deps})
     kelp_warnings(kelp_${name}_ui)
