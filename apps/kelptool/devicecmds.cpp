@@ -250,12 +250,9 @@ int RunClock(const QStringList& arguments) {
         Err() << "kelptool clock: the device keeps years 2000 to 2255 only\n";
         return 2;
     }
-    const int sent = SetClock(port, moment);
-    // The clock command has no transfer log of its own; this records what was attempted.
-    WriteLogFile(parser, {QStringLiteral("Port: ") + port,
-                          QStringLiteral("Set clock to ") +
-                              moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                          QStringLiteral("Bytes sent: %1 of 6").arg(sent)});
+    QStringList log;
+    const int sent = SetClock(port, moment, log);
+    WriteLogFile(parser, log);
     if (sent != 6) {
         Err() << "kelptool: setting the clock failed (" << sent << " of 6 bytes sent)\n";
         ExplainPortProblem(port);

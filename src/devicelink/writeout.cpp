@@ -116,6 +116,7 @@ WriteResult WriteToDevice(const TKELP_2N& image, const QString& port, bool overw
     if (!ReadFromDevice(deviceImage, port, false, log))
         return result;
     const int firmware = deviceImage.Fingerprint().GetVersion();
+    result.firmwareVersion = firmware;
     result.hasBank2 = DeviceFirmware::HasBank2(firmware);
     const int bankCount = result.hasBank2 ? 3 : 2;
 

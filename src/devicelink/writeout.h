@@ -14,8 +14,9 @@ class TSerialSession;
 using BankProgressFn = std::function<void(int bank, int position)>;
 
 struct WriteResult {
-    bool ok = false;       // every bank written and every echo matched
-    bool hasBank2 = false; // the device's firmware has bank 2 (known after the preliminary read)
+    bool ok = false;         // every bank written and every echo matched
+    bool hasBank2 = false;   // the device's firmware has bank 2 (known after the preliminary read)
+    int firmwareVersion = 0; // the device's, from the preliminary read; 0 when that failed
 };
 
 // Writes the settings banks of `image` to the device on `port`.

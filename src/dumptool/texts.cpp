@@ -110,9 +110,3 @@ QString rsselportnone() {
         "KelpTexts", "No serial port was found. Connect the dive computer's cable and open this "
                      "dialog again.");
 }
-
-QString rsupdatestartfailed() {
-    return QCoreApplication::translate(
-        "KelpTexts", "A downloaded update is waiting, but the update program %1 could not be "
-                     "started. %2 starts without the update.");
-}

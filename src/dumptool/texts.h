@@ -43,6 +43,3 @@ QString rsselportcaption();
 QString rsselportok();
 QString rsselportcancel();
 QString rsselportnone();
-
-// Start-up: %1 is the update program, %2 the program's own name.
-QString rsupdatestartfailed();

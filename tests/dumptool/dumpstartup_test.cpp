@@ -4,6 +4,7 @@
 
 #include "dumptool/ui/amain.h"
 #include "shell/ui/frmdumpsplash.h"
+#include "support/applicationtitle.h"
 #include "support/modaldialogs.h"
 #include "support/tempenv.h"
 
@@ -104,7 +105,9 @@ TEST_F(DumpStartupTest, WithoutAnUpdateShowsTheSplashThenTheWindow) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("KELP Dump - R 1.1.0"));
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("KELP Dump"));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("KELP Dump"));
+    // A display name would be appended to every title bar ("... - R 1.1.0 — KELP Dump").
+    EXPECT_FALSE(ApplicationDisplayNameIsSet());
     EXPECT_FALSE(SplashExists());
 }
 

@@ -9,6 +9,7 @@
 #include "shell/configkeys.h"
 #include "shell/paths.h"
 #include "shell/programversion.h"
+#include "shell/ui/busycursor.h"
 #include "shell/ui/dlgerror.h"
 #include "shell/ui/frmabout.h"
 #include "shell/ui/modalresult.h"
@@ -25,19 +26,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// The hourglass for the time of a blocking command, also when it ends with an exception.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-} // namespace
 
 TaMain::TaMain(const Clock& clock, QWidget* parent)
     : QWidget(parent)
@@ -185,7 +173,7 @@ void TaMain::DoDump() {
     QStringList lines;
     QString error;
     {
-        const BusyCursor busy;
+        const TBusyCursor busy;
         mmoInfo->clear();
         const TDumpRequest request{edtPath->text(), m_port, m_clock.now(), GetConfigFileName()};
         try {

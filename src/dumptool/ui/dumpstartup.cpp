@@ -2,16 +2,16 @@
 
 #include "dumptool/texts.h"
 #include "dumptool/ui/amain.h"
-#include "dumptool/updatehandover.h"
 #include "shell/constants.h"
+#include "shell/texts.h"
 #include "shell/ui/dlgerror.h"
 #include "shell/ui/frmdumpsplash.h"
 #include "shell/ui/windowhelpers.h"
+#include "shell/updatehandover.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 TDumpStartOptions TDumpStartOptions::FromProcess() {
     TDumpStartOptions options;
@@ -21,7 +21,7 @@ TDumpStartOptions TDumpStartOptions::FromProcess() {
 }
 
 std::unique_ptr<TaMain> StartKELPDump(const TDumpStartOptions& options) {
-    QGuiApplication::setApplicationDisplayName(rsdumptitle());
+    SetApplicationTitle(rsdumptitle());
 
     if (UpdateIsPending(options.workingFolder, options.programName)) {
         if (StartUpdateProgram(options.programName))

@@ -106,6 +106,31 @@ void paintSymbol(QPainter& painter, const QRectF& screen, TScreenSymbol symbol) 
 
 } // namespace
 
+void PaintWarningSign(QPainter& painter, const QRectF& area) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = fitted(area, 1.12);
+    const qreal edge = box.width() * 0.06;
+    const QRectF inner = box.adjusted(edge, edge, -edge, -edge);
+    const QPolygonF triangle({QPointF(inner.center().x(), inner.top()), inner.bottomRight(),
+                              inner.bottomLeft()});
+    painter.setPen(QPen(QColor(0x20, 0x20, 0x20), edge, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
+    painter.setBrush(QColor(0xF5, 0xC2, 0x11));
+    painter.drawPolygon(triangle);
+    // The mark: a tapered bar and a dot, in the lower two thirds of the triangle.
+    const qreal x = inner.center().x();
+    const qreal unit = inner.height() / 10.0;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x20, 0x20, 0x20));
+    painter.drawPolygon(QPolygonF({QPointF(x - unit * 0.55, inner.top() + unit * 3.2),
+                                   QPointF(x + unit * 0.55, inner.top() + unit * 3.2),
+                                   QPointF(x + unit * 0.3, inner.top() + unit * 6.9),
+                                   QPointF(x - unit * 0.3, inner.top() + unit * 6.9)}));
+    painter.drawEllipse(QPointF(x, inner.top() + unit * 8.2), unit * 0.5, unit * 0.5);
+    painter.restore();
+}
+
 void PaintDiveComputer(QPainter& painter, const QRectF& area, TScreenSymbol symbol) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

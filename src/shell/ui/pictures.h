@@ -13,6 +13,10 @@ enum class TScreenSymbol { None, Question, Error, Information };
 // A wrist dive computer filling area (kept in proportion, centred).
 void PaintDiveComputer(QPainter& painter, const QRectF& area, TScreenSymbol symbol);
 
+// A warning sign: a yellow triangle with a black exclamation mark, filling area (kept in
+// proportion, centred).
+void PaintWarningSign(QPainter& painter, const QRectF& area);
+
 // Colours of an underwater scene.
 struct TSeaColors {
     QColor surface; // top of the water

@@ -92,3 +92,7 @@ void EnlargeFont(QWidget* control, double factor, bool bold) {
     font.setBold(bold);
     control->setFont(font);
 }
+
+void SetApplicationTitle(const QString& title) {
+    QCoreApplication::setApplicationName(title);
+}

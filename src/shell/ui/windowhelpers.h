@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // Scales the control and, recursively, its child widgets from a design made at fromDpi to the
@@ -24,3 +25,8 @@ void SetDialogBorder(QWidget* dialog, bool stayOnTop = false);
 // control's font made factor times larger, and bold when asked (titles of the about box and
 // the splash screens).
 void EnlargeFont(QWidget* control, double factor, bool bold = true);
+
+// The program's title as the desktop knows it (task bar, window class). It is set as the
+// application name, not as Qt's application display name, which Qt would append to every
+// window title ("KELP Config - R 1.1.0 - x.kelp — KELP Config").
+void SetApplicationTitle(const QString& title);

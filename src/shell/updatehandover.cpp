@@ -1,4 +1,4 @@
-#include "dumptool/updatehandover.h"
+#include "shell/updatehandover.h"
 
 #include "shell/constants.h"
 

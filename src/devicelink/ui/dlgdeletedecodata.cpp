@@ -1,0 +1,97 @@
+#include "devicelink/ui/dlgdeletedecodata.h"
+
+#include "devicelink/devicecontrol.h"
+#include "devicelink/texts.h"
+#include "shell/ui/dlginformation.h"
+#include "shell/ui/dlgtransfererror.h"
+#include "shell/ui/modalresult.h"
+#include "shell/ui/picturebox.h"
+#include "shell/ui/pictures.h"
+#include "shell/ui/windowhelpers.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TDlgDeleteDecoData::TDlgDeleteDecoData(QWidget* parent)
+    : TTransferDialog(QStringLiteral("DlgDeleteDecoData"), rsdlgdecocaption(), parent) {
+    Image1 = new TPictureBox(
+        [](QPainter& painter, const QRectF& area) { PaintWarningSign(painter, area); }, this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setFixedSize(64, 58);
+
+    Label1 = new QLabel(rsdlgdecowarning1() + QLatin1Char('\n') + rsdlgdecowarning2(), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setWordWrap(true);
+    Label1->setMinimumWidth(320);
+
+    btnOk = new QPushButton(rsdlgdecoreset(), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setAutoDefault(false);
+    btnCancel = new QPushButton(rsdevcancel(), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setDefault(true);
+    for (QPushButton* button : {btnOk, btnCancel})
+        button->setMinimumWidth(110);
+    connect(btnOk, &QPushButton::clicked, this, &TDlgDeleteDecoData::btnOkClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TDlgDeleteDecoData::btnCancelClick);
+
+    auto* warning = new QHBoxLayout;
+    warning->setSpacing(14);
+    warning->addWidget(Image1, 0, Qt::AlignTop);
+    warning->addWidget(Label1, 1);
+
+    auto* port = new QHBoxLayout;
+    port->addWidget(lblComPort);
+    port->addWidget(cmbComPort);
+    port->addStretch(1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
+    layout->addLayout(warning);
+    layout->addLayout(port);
+    layout->addWidget(lblNoPort);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    resize(460, 200);
+    FormCreate();
+}
+
+void TDlgDeleteDecoData::FormCreate() {
+    FillPorts(btnOk);
+    btnCancel->setFocus();
+    ScaleForDpi(this, 96);
+}
+
+void TDlgDeleteDecoData::btnOkClick() {
+    StorePort();
+    const QString port = ChosenPort();
+    QStringList log;
+    bool ok = false;
+    RunTransfer([&] { ok = ResetDecoData(port, log); });
+    m_succeeded = ok;
+    if (ok) {
+        TdlgInformation info(this);
+        info.SetInfo(rsdlgdecodone());
+        info.exec();
+    } else {
+        TdlgTransferError error(this);
+        error.SetLog(log);
+        error.exec();
+    }
+    done(mrOk);
+}
+
+void TDlgDeleteDecoData::btnCancelClick() {
+    done(mrCancel);
+}

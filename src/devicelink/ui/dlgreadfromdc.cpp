@@ -1,0 +1,102 @@
+#include "devicelink/ui/dlgreadfromdc.h"
+
+#include "devicelink/readout.h"
+#include "devicelink/texts.h"
+#include "devicemodel/kelp_2n.h"
+#include "shell/ui/dlgtransfererror.h"
+#include "shell/ui/modalresult.h"
+#include "shell/ui/windowhelpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// Read-out progress runs from 1 to 70 for the banks and on to 100 with the profile.
+constexpr int SettingsOnlyMax = 70;
+constexpr int WithProfileMax = 100;
+} // namespace
+
+TdlgReadFromDC::TdlgReadFromDC(QWidget* parent)
+    : TTransferDialog(QStringLiteral("dlgReadFromDC"), rsdlgreadcaption(), parent)
+    , m_image(std::make_unique<TKELP_2N>()) {
+    pbLoading = new QProgressBar(this);
+    pbLoading->setObjectName(QStringLiteral("pbLoading"));
+    pbLoading->setRange(1, 256);
+    pbLoading->setValue(1);
+    pbLoading->setTextVisible(false);
+
+    chkWithStatusAndProfile = new QCheckBox(rsdlgreadwithprofile(), this);
+    chkWithStatusAndProfile->setObjectName(QStringLiteral("chkWithStatusAndProfile"));
+
+    btnOk = new QPushButton(rsdlgreadstart(), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setDefault(true);
+    btnCancel = new QPushButton(rsdevcancel(), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    for (QPushButton* button : {btnOk, btnCancel})
+        button->setMinimumWidth(90);
+    connect(btnOk, &QPushButton::clicked, this, &TdlgReadFromDC::btnOkClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TdlgReadFromDC::btnCancelClick);
+
+    auto* port = new QGridLayout;
+    port->setHorizontalSpacing(8);
+    port->addWidget(lblComPort, 0, 0);
+    port->addWidget(cmbComPort, 0, 1);
+    port->addWidget(lblNoPort, 1, 0, 1, 3);
+    port->addWidget(chkWithStatusAndProfile, 2, 1, 1, 2);
+    port->setColumnStretch(2, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(10);
+    layout->addWidget(pbLoading);
+    layout->addLayout(port);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    resize(380, 170);
+    FormCreate();
+}
+
+TdlgReadFromDC::~TdlgReadFromDC() = default;
+
+void TdlgReadFromDC::FormCreate() {
+    FillPorts(btnOk);
+    ScaleForDpi(this, 96);
+}
+
+bool TdlgReadFromDC::ReadOnlyConfig() const {
+    return !chkWithStatusAndProfile->isChecked();
+}
+
+void TdlgReadFromDC::btnOkClick() {
+    const bool withProfile = chkWithStatusAndProfile->isChecked();
+    pbLoading->setMaximum(withProfile ? WithProfileMax : SettingsOnlyMax);
+    // Stored before the transfer, so the port is remembered also when the read fails.
+    StorePort();
+    const QString port = ChosenPort();
+    QStringList log;
+    bool ok = false;
+    const ProgressFn progress = ProgressTo(pbLoading);
+    RunTransfer([&] { ok = ReadFromDevice(*m_image, port, withProfile, log, progress); });
+    if (!ok) {
+        TdlgTransferError error(this);
+        error.SetLog(log);
+        error.exec();
+    }
+    done(ok ? mrOk : mrCancel);
+}
+
+void TdlgReadFromDC::btnCancelClick() {
+    done(mrCancel);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "devicelink/devicecommands.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The frame of every device dialog: the port row (lblComPort, cmbComPort, filled by the port
+// list rule) and the way a transfer runs. The serial transfers are blocking and take up to
+// several seconds, so they run on a worker thread while the dialog stays painted and modal;
+// its controls are disabled and closing it is refused until the transfer has ended.
+class TTransferDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    QLabel* lblComPort;
+    QComboBox* cmbComPort;
+    // Shown instead of the port list when the system offers no serial port.
+    QLabel* lblNoPort;
+
+    bool IsTransferring() const { return m_transferring; }
+    // Escape and the window's close button do nothing while a transfer runs.
+    void reject() override;
+
+protected:
+    TTransferDialog(const QString& objectName, const QString& caption, QWidget* parent);
+
+    // Fills cmbComPort by the port list rule with the port stored in the configuration file.
+    // Without any port, lblNoPort says so and startButton stays disabled.
+    void FillPorts(QPushButton* startButton);
+    // The chosen port as the combo box shows it.
+    QString ChosenPort() const;
+    // Remembers the chosen port in the configuration file, shared by the whole family.
+    void StorePort() const;
+
+    // Runs work on a worker thread and returns when it has ended; meanwhile events are handled
+    // with the dialog's input controls disabled and the busy cursor shown. An exception thrown
+    // by work is thrown again here. Nothing but work may touch the data it uses meanwhile.
+    void RunTransfer(const std::function<void()>& work);
+    // A progress report that may be called from the worker: sets bar's value in the GUI thread.
+    static ProgressFn ProgressTo(QProgressBar* bar);
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool m_transferring = false;
+};

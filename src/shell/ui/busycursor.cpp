@@ -1,0 +1,11 @@
+#include "shell/ui/busycursor.h"
+
+#include <QApplication>
+
+TBusyCursor::TBusyCursor(Qt::CursorShape shape) {
+    QApplication::setOverrideCursor(shape);
+}
+
+TBusyCursor::~TBusyCursor() {
+    QApplication::restoreOverrideCursor();
+}

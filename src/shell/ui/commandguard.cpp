@@ -1,0 +1,32 @@
+#include "shell/ui/commandguard.h"
+
+#include "devicemodel/kelperror.h"
+#include "shell/ui/dlgerror.h"
+
+#include <exception>
+
+QString CurrentExceptionMessage() {
+    try {
+        throw;
+    } catch (const KelpError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+bool RunGuarded(QWidget* parent, const std::function<void()>& command) {
+    QString message;
+    try {
+        command();
+        return true;
+    } catch (...) {
+        message = CurrentExceptionMessage();
+    }
+    TdlgError dialog(parent);
+    dialog.SetInfo(message);
+    dialog.exec();
+    return false;
+}

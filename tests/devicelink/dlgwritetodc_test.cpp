@@ -1,0 +1,123 @@
+#include "devicelink/ui/dlgwritetodc.h"
+
+#include "devicedialogtesting.h"
+
+#include "devicelink/readout.h"
+#include "devicemodel/kelp_2n.h"
+#include "shell/ui/modalresult.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+class WriteDialogTest : public DeviceDialogTest {
+protected:
+    explicit WriteDialogTest(kelpsim::DeviceOptions options = SimDevice::fastOptions())
+        : DeviceDialogTest(std::move(options)) {}
+
+    // What the device holds, with the user's edits: a gas and a statistic.
+    void EditedImage(TKELP_2N& image) {
+        QStringList log;
+        ASSERT_TRUE(ReadFromDevice(image, sim.port(), false, log));
+        image.SetGasO2(2, false, 32);
+        image.SetLowestBatteryVoltageMV(3001);
+    }
+
+    int Write(TdlgWriteToDC& dialog, ModalDialogs& dialogs) {
+        int result = -1;
+        dialogs.run([&] { result = dialog.exec(); }, 20000);
+        return result;
+    }
+
+    static int DeviceVoltage(const kelpsim::DeviceMemory& memory) {
+        return memory.bank[0][40] | memory.bank[0][41] << 8;
+    }
+};
+
+TEST_F(WriteDialogTest, WritesTheEditsAndKeepsTheDeviceStatisticsUnlessOverwriteAll) {
+    for (const bool overwriteAll : {false, true}) {
+        TKELP_2N image;
+        EditedImage(image);
+        const int voltageBefore = DeviceVoltage(sim.device().memory());
+        TdlgWriteToDC dialog;
+        EXPECT_FALSE(dialog.chkOverwriteMode->isEnabled()) << "only the main window unlocks it";
+        dialog.SetImage(image);
+        dialog.chkOverwriteMode->setEnabled(overwriteAll);
+        dialog.chkOverwriteMode->setChecked(overwriteAll);
+        ModalDialogs dialogs;
+        dialogs.press(QStringLiteral("btnOk"));
+        EXPECT_EQ(Write(dialog, dialogs), mrOk);
+        EXPECT_TRUE(dialog.Succeeded());
+        EXPECT_EQ(dialogs.seen().size(), 1) << "no transfer error";
+        const kelpsim::DeviceMemory memory = sim.device().memory();
+        TKELP_2N written;
+        written.Bank0().SetData(Bytes(memory.bank[0]));
+        written.Bank1().SetData(Bytes(memory.bank[1]));
+        EXPECT_EQ(written.GetGasO2(2, false), 32);
+        EXPECT_EQ(DeviceVoltage(memory), overwriteAll ? 3001 : voltageBefore);
+        EXPECT_EQ(dialog.progBar1->value(), 256);
+        EXPECT_EQ(dialog.progBar3->value(), 256);
+        EXPECT_TRUE(dialog.progBar3->isEnabled());
+    }
+}
+
+TEST_F(WriteDialogTest, AnEchoFaultShowsTheLogWithTheFailingByteAndStopsTheWrite) {
+    TKELP_2N image;
+    EditedImage(image);
+    const int sent = image.Bank0().GetByte(17);
+    sim.device().addFault(FaultOf("echo:0:17:" + std::to_string((sent + 1) & 0xFF)));
+    sim.device().clearTranscript();
+    TdlgWriteToDC dialog;
+    dialog.SetImage(image);
+    ModalDialogs dialogs;
+    dialogs.press(QStringLiteral("btnOk")).press(QStringLiteral("btnOk"));
+    EXPECT_EQ(Write(dialog, dialogs), mrOk);
+    EXPECT_FALSE(dialog.Succeeded());
+    ASSERT_EQ(dialogs.seen().size(), 2);
+    EXPECT_EQ(dialogs.seen()[1].className, QStringLiteral("TdlgTransferError"));
+    const QString log = dialogs.seen()[1].texts.join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.endsWith(QStringLiteral("ERROR Bank0 Byte17 Send:%1 <> Recieved: %2")
+                                 .arg(HexByte(sent), HexByte((sent + 1) & 0xFF))))
+        << log.toStdString();
+    EXPECT_EQ(dialog.progBar1->value(), 17);
+    EXPECT_EQ(dialog.progBar2->value(), 0) << "bank 1 is not written";
+}
+
+class OldFirmwareWriteDialogTest : public WriteDialogTest {
+protected:
+    OldFirmwareWriteDialogTest()
+        : WriteDialogTest(SimDevice::fastOptions(2, 21)) {}
+};
+
+TEST_F(OldFirmwareWriteDialogTest, Firmware221HasNoBank2) {
+    TKELP_2N image;
+    EditedImage(image);
+    sim.device().clearTranscript();
+    TdlgWriteToDC dialog;
+    dialog.SetImage(image);
+    ModalDialogs dialogs;
+    dialogs.press(QStringLiteral("btnOk"));
+    EXPECT_EQ(Write(dialog, dialogs), mrOk);
+    EXPECT_TRUE(dialog.Succeeded());
+    EXPECT_FALSE(dialog.Label3->isEnabled());
+    EXPECT_FALSE(dialog.progBar3->isEnabled());
+    EXPECT_EQ(dialog.progBar3->value(), 0);
+    for (const auto& entry : sim.device().transcript())
+        EXPECT_NE(entry.command, 'n');
+}
+
+TEST_F(WriteDialogTest, CancelWritesNothing) {
+    TKELP_2N image;
+    EditedImage(image);
+    sim.device().clearTranscript();
+    TdlgWriteToDC dialog;
+    dialog.SetImage(image);
+    ModalDialogs dialogs;
+    dialogs.press(QStringLiteral("btnCancel"));
+    EXPECT_EQ(Write(dialog, dialogs), mrCancel);
+    EXPECT_TRUE(sim.device().transcript().empty());
+}
+
+} // namespace
