@@ -103,7 +103,18 @@ void TReadOut::ReadProfileBlock(TSerialSession& session, int firmware) {
     m_log.append(QStringLiteral("Status and Profile ----------- "));
     m_log.append(QStringLiteral("Setting Blocksize to: %1").arg(expected));
     Progress(83);
-    const Block block{DeviceCommand::ReadProfile, expected, Order::B, kOrderBSendTimeoutMs};
+    // The profile takes nine tenths of a full read-out at wire speed; the positions between 85
+    // and 90 follow its bytes so that a progress bar keeps moving.
+    int shown = 85;
+    const auto received = [&](int bytes) {
+        const int position = 85 + 4 * bytes / expected;
+        if (position != shown) {
+            shown = position;
+            Progress(position);
+        }
+    };
+    const Block block{DeviceCommand::ReadProfile, expected, Order::B, kOrderBSendTimeoutMs,
+                      received};
     const QByteArray data = ReadBlock(session, block, [&] { Progress(85); });
     FinishBlock(session, data, block, false);
     // A profile is only worth keeping when the whole read-out is consistent.
@@ -151,7 +162,7 @@ QByteArray TReadOut::ReadOrderB(TSerialSession& session, const Block& block,
     if (!session.CanRead(kDataTimeoutMs))
         return {};
     m_log.append(session.StatusLine(4));
-    return session.Receive(block.expected);
+    return session.Receive(block.expected, TSerialSession::SilenceMs, block.received);
 }
 
 void TReadOut::FinishBlock(TSerialSession& session, const QByteArray& data, const Block& block,

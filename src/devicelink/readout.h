@@ -31,6 +31,7 @@ private:
         int expected;
         Order order;
         int sendTimeoutMs;
+        std::function<void(int)> received = {}; // bytes of the answer so far
     };
 
     QByteArray ReadBlock(TSerialSession& session, const Block& block,

@@ -120,7 +120,8 @@ int TSerialSession::SendBuffer(const QByteArray& data) {
     return sent ? static_cast<int>(queued) : static_cast<int>(queued - m_port->bytesToWrite());
 }
 
-QByteArray TSerialSession::Receive(int count, int silenceMs) {
+QByteArray TSerialSession::Receive(int count, int silenceMs,
+                                   const std::function<void(int)>& received) {
     BeginOperation();
     QByteArray data;
     if (!m_port->isOpen()) {
@@ -132,6 +133,8 @@ QByteArray TSerialSession::Receive(int count, int silenceMs) {
         if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(silenceMs))
             break;
         data.append(m_port->read(count - data.size()));
+        if (received)
+            received(static_cast<int>(data.size()));
     }
     Record();
     if (data.size() < count && m_lastError == 0)

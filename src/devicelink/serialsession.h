@@ -4,6 +4,7 @@
 #include <QSerialPort>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // One serial session with the dive computer: the only code that touches a port. The port is
@@ -42,8 +43,10 @@ public:
     int SendBuffer(const QByteArray& data);
 
     // Collects up to count bytes; stops early when no byte arrives for silenceMs (time-out
-    // error recorded).
-    QByteArray Receive(int count, int silenceMs = SilenceMs);
+    // error recorded). received, when given, is told the number of bytes so far after each
+    // arrival (a long block can show its progress).
+    QByteArray Receive(int count, int silenceMs = SilenceMs,
+                       const std::function<void(int)>& received = {});
     // One byte, or -1 when none arrived within timeoutMs.
     int ReceiveByte(int timeoutMs);
 

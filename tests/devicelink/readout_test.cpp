@@ -5,6 +5,9 @@
 
 #include <QSerialPort>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 QStringList BlockLinesA(const QString& title, int bytes) {
@@ -51,8 +54,14 @@ TEST_F(ReadOutTest, FullReadLogsEveryStepAndCopiesEveryMap) {
     EXPECT_EQ(image.Bank1().Data(), Bytes(memory.bank[1]));
     EXPECT_EQ(image.Bank2().Data(), Bytes(memory.bank[2]));
     EXPECT_EQ(image.Profile().Data(), Bytes(memory.profile));
-    EXPECT_EQ(progress,
+    // Fixed positions, and between 85 and 90 the profile's bytes as they arrive.
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    std::vector<int> fixed;
+    std::copy_if(progress.begin(), progress.end(), std::back_inserter(fixed),
+                 [](int position) { return position < 86 || position > 89; });
+    EXPECT_EQ(fixed,
               (std::vector<int>{1, 2, 5, 7, 10, 30, 35, 40, 50, 60, 70, 80, 83, 85, 90, 100}));
+    EXPECT_NE(std::find(progress.begin(), progress.end(), 89), progress.end());
 }
 
 TEST_F(ReadOutTest, KeepsHeaderAndFileName) {
