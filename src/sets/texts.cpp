@@ -82,3 +82,100 @@ QString rserropenfilenotpartofase() {
 QString rsmsgnotyetsaved() {
     return QCoreApplication::translate("KelpTexts", "not yet saved");
 }
+
+QString rsdlgsavecaption() {
+    return QCoreApplication::translate("KelpTexts", "Save Settings");
+}
+
+QString rsdlgsaveselectpath() {
+    return QCoreApplication::translate("KelpTexts", "Select path");
+}
+
+QString rsdlgsavepath() {
+    return QCoreApplication::translate("KelpTexts", "Path:");
+}
+
+QString rsdlgsavefilename() {
+    return QCoreApplication::translate("KelpTexts", "Filename:");
+}
+
+QString rsdlgsavecomment() {
+    return QCoreApplication::translate("KelpTexts", "Comment:");
+}
+
+QString rsdlgsaveat() {
+    return QCoreApplication::translate("KelpTexts", "At:");
+}
+
+QString rsdlgsavesave() {
+    return QCoreApplication::translate("KelpTexts", "&Save");
+}
+
+QString rsdlgsavecancel() {
+    return QCoreApplication::translate("KelpTexts", "Cancel");
+}
+
+QString rsdlgsavebrowse() {
+    return QCoreApplication::translate("KelpTexts", "...");
+}
+
+QString rsqloaddefaultcaption() {
+    return QCoreApplication::translate("KelpTexts", "Load default values?");
+}
+
+QString rsqloaddefault() {
+    return QCoreApplication::translate("KelpTexts", "Load the default values for KELPConfig?");
+}
+
+QString rserrnodefaultcaption() {
+    return QCoreApplication::translate("KelpTexts", "No default values");
+}
+
+QString rserrnodefault() {
+    return QCoreApplication::translate(
+        "KelpTexts", "No default values found!\nFirst save a configurationset as default.");
+}
+
+QString rsqsetdefaultcaption() {
+    return QCoreApplication::translate("KelpTexts", "Use actual values as default?");
+}
+
+QString rsqsetdefault() {
+    return QCoreApplication::translate("KelpTexts",
+                                       "The actual settings and custom functions are going to be "
+                                       "set as default values for KELPConfig.");
+}
+
+QString rsqdefaultexistscaption() {
+    return QCoreApplication::translate("KelpTexts", "default exists");
+}
+
+QString rsqdefaultexists() {
+    return QCoreApplication::translate(
+        "KelpTexts",
+        "The existing default values will be overwritten.\nOverwrite old default values?");
+}
+
+QString rslistsaveas() {
+    return QCoreApplication::translate("KelpTexts", "Save report as...");
+}
+
+QString rslisttextfiles() {
+    return QCoreApplication::translate("KelpTexts", "Text files (*.txt)");
+}
+
+QString rslistfind() {
+    return QCoreApplication::translate("KelpTexts", "Find...");
+}
+
+QString rslistfindlabel() {
+    return QCoreApplication::translate("KelpTexts", "Find:");
+}
+
+QString rslistfindnext() {
+    return QCoreApplication::translate("KelpTexts", "Find &next");
+}
+
+QString rslistnotfound() {
+    return QCoreApplication::translate("KelpTexts", "\"%1\" was not found.");
+}

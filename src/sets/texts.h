@@ -24,3 +24,33 @@ QString rsfextkelpbinsnpfiles();
 QString rsfextkelpallbinfiles();
 QString rserropenfilenotpartofase();
 QString rsmsgnotyetsaved();
+
+// Save dialog.
+QString rsdlgsavecaption();
+QString rsdlgsaveselectpath();
+QString rsdlgsavepath();
+QString rsdlgsavefilename();
+QString rsdlgsavecomment();
+QString rsdlgsaveat();
+QString rsdlgsavesave();
+QString rsdlgsavecancel();
+QString rsdlgsavebrowse();
+
+// Default set questions and messages.
+QString rsqloaddefaultcaption();
+QString rsqloaddefault();
+QString rserrnodefaultcaption();
+QString rserrnodefault();
+QString rsqsetdefaultcaption();
+QString rsqsetdefault();
+QString rsqdefaultexistscaption();
+QString rsqdefaultexists();
+
+// List window.
+// Context menu entry and title of the save dialog.
+QString rslistsaveas();
+QString rslisttextfiles();
+QString rslistfind();
+QString rslistfindlabel();
+QString rslistfindnext();
+QString rslistnotfound();

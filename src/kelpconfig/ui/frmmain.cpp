@@ -8,6 +8,8 @@
 #include "devicelink/ui/dlgwritetodc.h"
 #include "devicemodel/kelp_2n.h"
 #include "dives/diveextraction.h"
+#include "kelpconfig/ui/filecommands.h"
+#include "kelpconfig/ui/reportcommands.h"
 #include "kelpconfig/ui/settingspages.h"
 #include "kelpconfig/ui/toolicon.h"
 #include "sets/setfile.h"
@@ -79,6 +81,10 @@ TfrmMain::TfrmMain(const TMainWindowOptions& options, QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(options.allowEditIntervalMs);
     connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+    m_fileCommands = new TFileCommands(*this);
+    m_fileCommands->Connect();
+    m_reportCommands = new TReportCommands(*this);
+    m_reportCommands->Connect();
     resize(865, 625 + menuBar()->sizeHint().height());
     FormCreate();
     ShowDevicePage();
@@ -276,13 +282,6 @@ void TfrmMain::BuildToolBar() {
     connect(spbKELP2_Download, &QToolButton::clicked, this, &TfrmMain::mnuKELP2_ReadClick);
     connect(spbKELP2_Upload, &QToolButton::clicked, this, &TfrmMain::mnuKELP2_WriteClick);
     connect(spbKELP2_SetClock, &QToolButton::clicked, this, &TfrmMain::mnuKELP2_SyncClockClick);
-    // The file buttons follow their menu entries.
-    for (auto [button, action] :
-         {std::pair{spbOpenFile, mnuFileOpen}, {spbSaveFile, mnuFileSave}}) {
-        button->setEnabled(action->isEnabled());
-        connect(action, &QAction::changed, button,
-                [button = button, action = action] { button->setEnabled(action->isEnabled()); });
-    }
 }
 
 void TfrmMain::BuildPages() {
@@ -412,6 +411,12 @@ void TfrmMain::RefreshAll() {
     SetPanelText(2, rsstatusprofile().arg(m_working->Profile().Size()));
     const TCFList* list = m_cfPages->CFList();
     SetPanelText(3, rsstatuscfversion().arg(list ? list->Version() : 0));
+}
+
+const TCFList& TfrmMain::CurrentCFList() {
+    if (!m_cfPages->CFList())
+        m_cfPages->RefreshCFPages();
+    return *m_cfPages->CFList();
 }
 
 bool TfrmMain::DefinitionsMismatch() const {

@@ -14,8 +14,11 @@ class QMenu;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class TCFList;
 class TCFPages;
+class TFileCommands;
 class TKELP_2N;
+class TReportCommands;
 class TSettingsPages;
 enum class TToolIcon;
 
@@ -46,6 +49,13 @@ public:
     TKELP_2N& ReferenceImage() { return *m_reference; }
     TSettingsPages& SettingsPages() { return *m_settingsPages; }
     TCFPages& CFPages() { return *m_cfPages; }
+    TFileCommands& FileCommands() { return *m_fileCommands; }
+    TReportCommands& ReportCommands() { return *m_reportCommands; }
+
+    // The clock of the window's commands (save stamps, proposed file names).
+    const Clock& TimeSource() const { return m_clock; }
+    // The custom function definitions the pages show, built when the pages have not been yet.
+    const TCFList& CurrentCFList();
 
     QString ProgramFolder() const { return m_programFolder; }
     QString AppDataFolder() const { return m_appDataFolder; }
@@ -54,8 +64,8 @@ public:
     bool UpdateByCount() const { return m_updateByCount; }
     bool UpdateByVersion() const { return m_updateByVersion; }
 
-    // Menu entries. Those of the file, list, options, tab customisation and update commands
-    // stay disabled until their windows are connected.
+    // Menu entries. Those of the options, tab customisation and update commands stay disabled
+    // until their windows are connected.
     QMenu* mnuFile;
     QAction* mnuFileOpen;
     QAction* mnuFileSave;
@@ -165,6 +175,8 @@ private:
     std::unique_ptr<TKELP_2N> m_working;
     TSettingsPages* m_settingsPages = nullptr;
     TCFPages* m_cfPages = nullptr;
+    TFileCommands* m_fileCommands = nullptr;
+    TReportCommands* m_reportCommands = nullptr;
     // The tool bar's places of the three device buttons, shown with the device page.
     std::array<QAction*, 3> m_deviceButtonActions{};
     // Why the set file named at start could not be loaded; shown once the window is up.
