@@ -67,8 +67,8 @@ void TBatteryPage::BuildLayout() {
     grpLowestBatteryVoltage = new QGroupBox(rssetlowestbattery(), this);
     grpLowestBatteryVoltage->setObjectName(QStringLiteral("grpLowestBatteryVoltage"));
     auto* lowest = new QHBoxLayout(grpLowestBatteryVoltage);
-    lowest->addWidget(WithUnit(edtLowestBatterieVoltage, QStringLiteral("lblLBVUnit"),
-                               rssetunitvolt()));
+    lowest->addWidget(
+        WithUnit(edtLowestBatterieVoltage, QStringLiteral("lblLBVUnit"), rssetunitvolt()));
     lowest->addWidget(MakeLabel(this, QStringLiteral("lblLBVSeenOn"), rssetlbvon()));
     lowest->addWidget(cmbLBVSeenOn);
     lowest->addWidget(MakeLabel(this, QStringLiteral("lblLBVSeenAt"), rssetlbvat()));

@@ -22,11 +22,26 @@ namespace {
 
 using DiluentHandler = void (TDiluentPage::*)();
 
-const std::array<DiluentHandler, 5> AO2Handlers = {&TDiluentPage::edt1DiluentAO2Change, &TDiluentPage::edt2DiluentAO2Change, &TDiluentPage::edt3DiluentAO2Change, &TDiluentPage::edt4DiluentAO2Change, &TDiluentPage::edt5DiluentAO2Change};
-const std::array<DiluentHandler, 5> AHeHandlers = {&TDiluentPage::edt1DiluentAHeChange, &TDiluentPage::edt2DiluentAHeChange, &TDiluentPage::edt3DiluentAHeChange, &TDiluentPage::edt4DiluentAHeChange, &TDiluentPage::edt5DiluentAHeChange};
-const std::array<DiluentHandler, 5> DO2Handlers = {&TDiluentPage::edt1DiluentDO2Change, &TDiluentPage::edt2DiluentDO2Change, &TDiluentPage::edt3DiluentDO2Change, &TDiluentPage::edt4DiluentDO2Change, &TDiluentPage::edt5DiluentDO2Change};
-const std::array<DiluentHandler, 5> DHeHandlers = {&TDiluentPage::edt1DiluentDHeChange, &TDiluentPage::edt2DiluentDHeChange, &TDiluentPage::edt3DiluentDHeChange, &TDiluentPage::edt4DiluentDHeChange, &TDiluentPage::edt5DiluentDHeChange};
-const std::array<DiluentHandler, 5> FirstDiluentHandlers = {&TDiluentPage::rad1FirstDiluentChange, &TDiluentPage::rad2FirstDiluentChange, &TDiluentPage::rad3FirstDiluentChange, &TDiluentPage::rad4FirstDiluentChange, &TDiluentPage::rad5FirstDiluentChange};
+const std::array<DiluentHandler, 5> AO2Handlers = {
+    &TDiluentPage::edt1DiluentAO2Change, &TDiluentPage::edt2DiluentAO2Change,
+    &TDiluentPage::edt3DiluentAO2Change, &TDiluentPage::edt4DiluentAO2Change,
+    &TDiluentPage::edt5DiluentAO2Change};
+const std::array<DiluentHandler, 5> AHeHandlers = {
+    &TDiluentPage::edt1DiluentAHeChange, &TDiluentPage::edt2DiluentAHeChange,
+    &TDiluentPage::edt3DiluentAHeChange, &TDiluentPage::edt4DiluentAHeChange,
+    &TDiluentPage::edt5DiluentAHeChange};
+const std::array<DiluentHandler, 5> DO2Handlers = {
+    &TDiluentPage::edt1DiluentDO2Change, &TDiluentPage::edt2DiluentDO2Change,
+    &TDiluentPage::edt3DiluentDO2Change, &TDiluentPage::edt4DiluentDO2Change,
+    &TDiluentPage::edt5DiluentDO2Change};
+const std::array<DiluentHandler, 5> DHeHandlers = {
+    &TDiluentPage::edt1DiluentDHeChange, &TDiluentPage::edt2DiluentDHeChange,
+    &TDiluentPage::edt3DiluentDHeChange, &TDiluentPage::edt4DiluentDHeChange,
+    &TDiluentPage::edt5DiluentDHeChange};
+const std::array<DiluentHandler, 5> FirstDiluentHandlers = {
+    &TDiluentPage::rad1FirstDiluentChange, &TDiluentPage::rad2FirstDiluentChange,
+    &TDiluentPage::rad3FirstDiluentChange, &TDiluentPage::rad4FirstDiluentChange,
+    &TDiluentPage::rad5FirstDiluentChange};
 
 enum Column {
     ColCaption,

@@ -22,13 +22,30 @@ namespace {
 
 using GasHandler = void (TGasSetupPage::*)();
 
-const std::array<GasHandler, 6> AO2Handlers = {&TGasSetupPage::edt1AO2Change, &TGasSetupPage::edt2AO2Change, &TGasSetupPage::edt3AO2Change, &TGasSetupPage::edt4AO2Change, &TGasSetupPage::edt5AO2Change, &TGasSetupPage::edt6AO2Change};
-const std::array<GasHandler, 6> AHeHandlers = {&TGasSetupPage::edt1AHeChange, &TGasSetupPage::edt2AHeChange, &TGasSetupPage::edt3AHeChange, &TGasSetupPage::edt4AHeChange, &TGasSetupPage::edt5AHeChange, &TGasSetupPage::edt6AHeChange};
-const std::array<GasHandler, 5> DO2Handlers = {&TGasSetupPage::edt1DO2Change, &TGasSetupPage::edt2DO2Change, &TGasSetupPage::edt3DO2Change, &TGasSetupPage::edt4DO2Change, &TGasSetupPage::edt5DO2Change};
-const std::array<GasHandler, 5> DHeHandlers = {&TGasSetupPage::edt1DHeChange, &TGasSetupPage::edt2DHeChange, &TGasSetupPage::edt3DHeChange, &TGasSetupPage::edt4DHeChange, &TGasSetupPage::edt5DHeChange};
-const std::array<GasHandler, 5> ChangeDepthHandlers = {&TGasSetupPage::edt1ChangeDepthChange, &TGasSetupPage::edt2ChangeDepthChange, &TGasSetupPage::edt3ChangeDepthChange, &TGasSetupPage::edt4ChangeDepthChange, &TGasSetupPage::edt5ChangeDepthChange};
-const std::array<GasHandler, 5> FirstGasHandlers = {&TGasSetupPage::rad1FirstGasChange, &TGasSetupPage::rad2FirstGasChange, &TGasSetupPage::rad3FirstGasChange, &TGasSetupPage::rad4FirstGasChange, &TGasSetupPage::rad5FirstGasChange};
-const std::array<GasHandler, 5> ActivHandlers = {&TGasSetupPage::chkGas1ActivChange, &TGasSetupPage::chkGas2ActivChange, &TGasSetupPage::chkGas3ActivChange, &TGasSetupPage::chkGas4ActivChange, &TGasSetupPage::chkGas5ActivChange};
+const std::array<GasHandler, 6> AO2Handlers = {
+    &TGasSetupPage::edt1AO2Change, &TGasSetupPage::edt2AO2Change, &TGasSetupPage::edt3AO2Change,
+    &TGasSetupPage::edt4AO2Change, &TGasSetupPage::edt5AO2Change, &TGasSetupPage::edt6AO2Change};
+const std::array<GasHandler, 6> AHeHandlers = {
+    &TGasSetupPage::edt1AHeChange, &TGasSetupPage::edt2AHeChange, &TGasSetupPage::edt3AHeChange,
+    &TGasSetupPage::edt4AHeChange, &TGasSetupPage::edt5AHeChange, &TGasSetupPage::edt6AHeChange};
+const std::array<GasHandler, 5> DO2Handlers = {
+    &TGasSetupPage::edt1DO2Change, &TGasSetupPage::edt2DO2Change, &TGasSetupPage::edt3DO2Change,
+    &TGasSetupPage::edt4DO2Change, &TGasSetupPage::edt5DO2Change};
+const std::array<GasHandler, 5> DHeHandlers = {
+    &TGasSetupPage::edt1DHeChange, &TGasSetupPage::edt2DHeChange, &TGasSetupPage::edt3DHeChange,
+    &TGasSetupPage::edt4DHeChange, &TGasSetupPage::edt5DHeChange};
+const std::array<GasHandler, 5> ChangeDepthHandlers = {
+    &TGasSetupPage::edt1ChangeDepthChange, &TGasSetupPage::edt2ChangeDepthChange,
+    &TGasSetupPage::edt3ChangeDepthChange, &TGasSetupPage::edt4ChangeDepthChange,
+    &TGasSetupPage::edt5ChangeDepthChange};
+const std::array<GasHandler, 5> FirstGasHandlers = {
+    &TGasSetupPage::rad1FirstGasChange, &TGasSetupPage::rad2FirstGasChange,
+    &TGasSetupPage::rad3FirstGasChange, &TGasSetupPage::rad4FirstGasChange,
+    &TGasSetupPage::rad5FirstGasChange};
+const std::array<GasHandler, 5> ActivHandlers = {
+    &TGasSetupPage::chkGas1ActivChange, &TGasSetupPage::chkGas2ActivChange,
+    &TGasSetupPage::chkGas3ActivChange, &TGasSetupPage::chkGas4ActivChange,
+    &TGasSetupPage::chkGas5ActivChange};
 
 // Grid columns: row caption, first gas, Actual O2 / He, Default O2 / He, change depth with its
 // unit, active flag, MOD, END, EAD.
@@ -129,9 +146,9 @@ void TGasSetupPage::BuildLayout() {
         grid->addWidget(MakeLabel(this, Numbered("lblGasSlashD", g), rssetslash()), row,
                         ColDefaultSlash);
         grid->addWidget(edtDHe[g - 1], row, ColDefaultHe);
-        grid->addWidget(WithUnit(edtChangeDepth[g - 1], Numbered("lblGasDepthUnit", g),
-                                 rssetunitmetre()),
-                        row, ColChangeDepth);
+        grid->addWidget(
+            WithUnit(edtChangeDepth[g - 1], Numbered("lblGasDepthUnit", g), rssetunitmetre()), row,
+            ColChangeDepth);
         grid->addWidget(chkGasActiv[g - 1], row, ColActiv, Qt::AlignCenter);
     }
     grid->setColumnMinimumWidth(ColMOD, fontMetrics().horizontalAdvance(QStringLiteral("0000")));

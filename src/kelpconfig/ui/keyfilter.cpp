@@ -42,8 +42,7 @@ bool TKeyFilter::edtFloatKeyPress(const QKeyEvent& key) {
 bool TKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        const bool keep =
-            m_kind == Kind::Integer ? edtIntegerKeyPress(key) : edtFloatKeyPress(key);
+        const bool keep = m_kind == Kind::Integer ? edtIntegerKeyPress(key) : edtFloatKeyPress(key);
         if (!keep)
             return true;
     }

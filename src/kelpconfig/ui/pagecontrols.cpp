@@ -54,8 +54,7 @@ QSpinBox* MakeSpin(QWidget* parent, const QString& objectName, int min, int max)
     return spin;
 }
 
-QDoubleSpinBox* MakeFloatSpin(QWidget* parent, const QString& objectName, double min,
-                              double max) {
+QDoubleSpinBox* MakeFloatSpin(QWidget* parent, const QString& objectName, double min, double max) {
     auto* spin = Named(new QDoubleSpinBox(parent), objectName);
     spin->setDecimals(2);
     spin->setSingleStep(0.1);
@@ -118,6 +117,8 @@ void FillCheck(QCheckBox* box, bool checked) {
 
 void FillDate(QDateEdit* edit, const QDate& date) {
     const QSignalBlocker block(edit);
+    // The locale may have changed since the field was made.
+    edit->setDisplayFormat(ShortDateFormat());
     edit->setDate(date.isValid() ? date : FirstDate);
 }
 

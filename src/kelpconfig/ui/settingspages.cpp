@@ -171,4 +171,3 @@ void TSettingsPages::pcSettingsChange() {
 void TSettingsPages::tsSetViewShow() {
     ShowViewPage(m_working);
 }
-

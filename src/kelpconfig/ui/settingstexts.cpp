@@ -51,7 +51,8 @@ QString rssetinfocfcount() {
 }
 
 QString rssetfilebox() {
-    return QCoreApplication::translate("KelpTexts", "File informations only if this settings are already saved");
+    return QCoreApplication::translate("KelpTexts",
+                                       "File informations only if this settings are already saved");
 }
 
 QString rssetfilename() {

@@ -39,8 +39,8 @@ public slots:
     void chkTemperatureAllowEditChange();
 
 private:
-    QGroupBox* AddExtremeGroup(const QString& objectName, const QString& caption,
-                               QLineEdit* edit, QDateEdit* date, const QString& suffix);
+    QGroupBox* AddExtremeGroup(const QString& objectName, const QString& caption, QLineEdit* edit,
+                               QDateEdit* date, const QString& suffix);
 
     TKELP_2N& m_working;
 };

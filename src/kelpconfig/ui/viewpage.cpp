@@ -42,7 +42,7 @@ TViewPage::TViewPage(TKELP_2N& working, QWidget* parent)
 void TViewPage::BuildControls() {
     edtCustomText = MakeEdit(this, QStringLiteral("edtCustomText"), CustomTextTypedLength);
     edtCustomText->setMinimumWidth(edtCustomText->fontMetrics().horizontalAdvance(
-                                       QString(CustomTextTypedLength + 2, QLatin1Char('W'))));
+        QString(CustomTextTypedLength + 2, QLatin1Char('W'))));
     chkShowCustomText =
         MakeCaptionCheck(this, QStringLiteral("chkShowCustomText"), rssetviewshowcustomtext());
     cmbDateFormat = MakeCombo(this, QStringLiteral("cmbDateFormat"));
