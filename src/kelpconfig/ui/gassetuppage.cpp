@@ -124,8 +124,10 @@ void TGasSetupPage::BuildLayout() {
     heading(QStringLiteral("lblGasENDHeading"), rssetend(), 0, ColEND);
     heading(QStringLiteral("lblGasEADHeading"), rssetead(), 0, ColEAD);
     heading(QStringLiteral("lblGasActualO2"), rssetO2(), 1, ColActualO2);
+    heading(QStringLiteral("lblGasSlashA0"), rssetslash(), 1, ColActualSlash);
     heading(QStringLiteral("lblGasActualHe"), rssetHe(), 1, ColActualHe);
     heading(QStringLiteral("lblGasDefaultO2"), rssetO2(), 1, ColDefaultO2);
+    heading(QStringLiteral("lblGasSlashD0"), rssetslash(), 1, ColDefaultSlash);
     heading(QStringLiteral("lblGasDefaultHe"), rssetHe(), 1, ColDefaultHe);
 
     for (int g = 1; g <= GasCount; ++g) {
