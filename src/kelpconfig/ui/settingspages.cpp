@@ -1,35 +1,173 @@
 #include "kelpconfig/ui/settingspages.h"
 
 #include "devicemodel/kelp_2n.h"
+#include "devicemodel/kelpconstants.h"
+#include "devicemodel/kelperror.h"
+#include "devicemodel/settingstext.h"
+#include "kelpconfig/ui/batterypage.h"
+#include "kelpconfig/ui/ccrpage.h"
+#include "kelpconfig/ui/decopage.h"
+#include "kelpconfig/ui/diluentpage.h"
+#include "kelpconfig/ui/gassetuppage.h"
+#include "kelpconfig/ui/infopage.h"
+#include "kelpconfig/ui/settingstexts.h"
+#include "kelpconfig/ui/temperaturepage.h"
+#include "kelpconfig/ui/viewpage.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-// Placeholder until the settings pages land: the page control and the two lock boxes only.
+#include <exception>
+
 TSettingsPages::TSettingsPages(TKELP_2N& working, const TKELP_2N& reference, QWidget* parent)
     : QWidget(parent)
     , m_working(working)
     , m_reference(reference) {
     pcSettings = new QTabWidget(this);
     pcSettings->setObjectName(QStringLiteral("pcSettings"));
-    chkBatteryAllowEdit = new QCheckBox(QStringLiteral("Allow Edit"), this);
-    chkBatteryAllowEdit->setObjectName(QStringLiteral("chkBatteryAllowEdit"));
-    chkTemperatureAllowEdit = new QCheckBox(QStringLiteral("Allow Edit"), this);
-    chkTemperatureAllowEdit->setObjectName(QStringLiteral("chkTemperatureAllowEdit"));
+    tsSetInfo = new TInfoPage(pcSettings);
+    tsSetView = new TViewPage(working, pcSettings);
+    tsSetGasSetup = new TGasSetupPage(working, pcSettings);
+    tsSetDiluentSetup = new TDiluentPage(working, pcSettings);
+    tsSetDecompression = new TDecoPage(working, pcSettings);
+    tsSetCCR = new TCCRPage(working, pcSettings);
+    tsSetBattery = new TBatteryPage(working, pcSettings);
+    tsSetTemperature = new TTemperaturePage(working, pcSettings);
+    AddPage(tsSetInfo, rssettabinfo());
+    AddPage(tsSetView, rssettabview());
+    AddPage(tsSetGasSetup, rssettabgassetup());
+    AddPage(tsSetDiluentSetup, rssettabdiluent());
+    AddPage(tsSetDecompression, rssettabdeco());
+    AddPage(tsSetCCR, rssettabccr());
+    AddPage(tsSetBattery, rssettabbattery());
+    AddPage(tsSetTemperature, rssettabtemperature());
+    chkBatteryAllowEdit = tsSetBattery->chkBatteryAllowEdit;
+    chkTemperatureAllowEdit = tsSetTemperature->chkTemperatureAllowEdit;
+
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pcSettings);
-    layout->addWidget(chkBatteryAllowEdit);
-    layout->addWidget(chkTemperatureAllowEdit);
+
+    connect(pcSettings, &QTabWidget::currentChanged, this, &TSettingsPages::pcSettingsChange);
 }
 
 TSettingsPages::~TSettingsPages() = default;
 
-void TSettingsPages::PreparePages() {
-    for (QCheckBox* box : {chkBatteryAllowEdit, chkTemperatureAllowEdit}) {
-        box->setChecked(false);
-        box->setEnabled(false);
-    }
+void TSettingsPages::AddPage(QWidget* page, const QString& caption) {
+    pcSettings->addTab(page, caption);
 }
 
-void TSettingsPages::ShowImage(const TKELP_2N&) {}
+void TSettingsPages::PreparePages() {
+    tsSetInfo->PreparePage();
+    for (QCheckBox* box : {chkBatteryAllowEdit, chkTemperatureAllowEdit})
+        box->setChecked(false);
+    EnableBatteryEdits(false);
+    EnableTemperatureEdits(false);
+    for (QCheckBox* box : {chkBatteryAllowEdit, chkTemperatureAllowEdit}) {
+        box->setEnabled(false);
+        box->setVisible(true);
+    }
+    const int referenceFirmware = m_reference.GetFirmwareVersion();
+    const bool withViews = referenceFirmware >= kelp::FirstFirmwareWithViews;
+    tsSetView->PreparePage(withViews);
+    tsSetDecompression->PreparePage(referenceFirmware);
+    if (withViews)
+        FillLastViewCombos(m_working);
+}
+
+void TSettingsPages::ShowImage(const TKELP_2N& image) {
+    using Show = void (TSettingsPages::*)(const TKELP_2N&);
+    static constexpr Show Pages[] = {
+        &TSettingsPages::ShowInfoPage,    &TSettingsPages::ShowViewPage,
+        &TSettingsPages::ShowGasPage,     &TSettingsPages::ShowDiluentPage,
+        &TSettingsPages::ShowDecoPage,    &TSettingsPages::ShowCCRPage,
+        &TSettingsPages::ShowBatteryPage, &TSettingsPages::ShowTemperaturePage,
+    };
+    std::exception_ptr first;
+    for (Show showPage : Pages) {
+        try {
+            (this->*showPage)(image);
+        } catch (const KelpError&) {
+            if (!first)
+                first = std::current_exception();
+        }
+    }
+    if (first)
+        std::rethrow_exception(first);
+}
+
+void TSettingsPages::ShowInfoPage(const TKELP_2N& image) {
+    tsSetInfo->ShowInfoPage(image);
+}
+
+void TSettingsPages::ShowViewPage(const TKELP_2N& image) {
+    tsSetView->ShowViewPage(image);
+}
+
+void TSettingsPages::ShowGasPage(const TKELP_2N& image) {
+    tsSetGasSetup->ShowGasPage(image);
+}
+
+void TSettingsPages::ShowDiluentPage(const TKELP_2N& image) {
+    const int index = pcSettings->indexOf(tsSetDiluentSetup);
+    if (image.GetFirmwareVersion() < kelp::FirstFirmwareWithDiluents) {
+        if (pcSettings->currentIndex() == index)
+            pcSettings->setCurrentIndex(0);
+        pcSettings->setTabVisible(index, false);
+        return;
+    }
+    pcSettings->setTabVisible(index, true);
+    tsSetDiluentSetup->ShowDiluentPage(image);
+}
+
+void TSettingsPages::ShowDecoPage(const TKELP_2N& image) {
+    tsSetDecompression->ShowDecoPage(image);
+}
+
+void TSettingsPages::ShowCCRPage(const TKELP_2N& image) {
+    tsSetCCR->ShowCCRPage(image);
+}
+
+void TSettingsPages::ShowBatteryPage(const TKELP_2N& image) {
+    tsSetBattery->ShowBatteryPage(image);
+}
+
+void TSettingsPages::ShowTemperaturePage(const TKELP_2N& image) {
+    tsSetTemperature->ShowTemperaturePage(image);
+}
+
+void TSettingsPages::FillLastViewCombos(const TKELP_2N& image) {
+    tsSetView->FillLastViewCombos(image);
+}
+
+void TSettingsPages::UpdateGasDepths() {
+    tsSetGasSetup->UpdateGasDepths();
+}
+
+void TSettingsPages::UpdateDiluentDepths() {
+    tsSetDiluentSetup->UpdateDiluentDepths();
+}
+
+void TSettingsPages::EnableBatteryEdits(bool enabled) {
+    tsSetBattery->EnableBatteryEdits(enabled);
+}
+
+void TSettingsPages::EnableTemperatureEdits(bool enabled) {
+    tsSetTemperature->EnableTemperatureEdits(enabled);
+}
+
+double TSettingsPages::ParseDecimal2(const QString& text) {
+    return ::ParseDecimal2(text);
+}
+
+void TSettingsPages::pcSettingsChange() {
+    UpdateGasDepths();
+    UpdateDiluentDepths();
+    if (pcSettings->currentWidget() == tsSetView)
+        tsSetViewShow();
+}
+
+void TSettingsPages::tsSetViewShow() {
+    ShowViewPage(m_working);
+}
