@@ -7,6 +7,7 @@
 #include "devicelink/ui/dlgsynchronizeclock.h"
 #include "devicelink/ui/dlgwritetodc.h"
 #include "devicemodel/kelp_2n.h"
+#include "devicemodel/kelperror.h"
 #include "dives/diveextraction.h"
 #include "kelpconfig/ui/filecommands.h"
 #include "kelpconfig/ui/reportcommands.h"
@@ -43,6 +44,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace {
 
@@ -402,8 +405,24 @@ void TfrmMain::RefreshAll() {
     const TBusyCursor busy;
     setWindowTitle(
         rsmaincaption().arg(ProgramVersionText(), QFileInfo(m_working->GetFileName()).fileName()));
-    m_settingsPages->PreparePages();
-    m_settingsPages->ShowImage(*m_working);
+    // A bank shorter than its settings (an imported odd bank file) cannot show every value;
+    // the pages show what they can and the user is told once which position is missing.
+    RunGuarded(this, [this] {
+        std::exception_ptr missing;
+        try {
+            m_settingsPages->PreparePages();
+        } catch (const KelpError&) {
+            missing = std::current_exception();
+        }
+        try {
+            m_settingsPages->ShowImage(*m_working);
+        } catch (const KelpError&) {
+            if (!missing)
+                missing = std::current_exception();
+        }
+        if (missing)
+            std::rethrow_exception(missing);
+    });
     m_cfPages->SetLanguage(m_cfLanguage);
     RunGuarded(this, [this] { m_cfPages->RefreshCFPages(); });
     SetPanelText(0, rsstatusbank0().arg(m_working->Bank0().Size()));
