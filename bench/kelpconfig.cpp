@@ -8,11 +8,13 @@
 
 #include "kelpsim/virtualdevice.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -102,7 +104,41 @@ void BM_ReadCommandPeakMemory(benchmark::State& state) {
     state.counters["peak_rss_MB"] = PeakResidentMegabytes();
 }
 
+// Time from an Edit menu command until its report window is shown, for the two largest
+// reports: the Technical List and the dump of the 65802-byte status and profile memory.
+void BM_ReportShown(benchmark::State& state) {
+    TfrmMain window(Options());
+    window.show();
+    QCoreApplication::processEvents();
+    QAction* command =
+        state.range(0) == 0 ? window.mnuEditListDumpProfile : window.mnuEditListTechnical;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        qint64 shownNs = 0;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* list = QApplication::activeModalWidget();
+            if (list && list->isVisible()) {
+                shownNs = timer.nsecsElapsed();
+                list->close();
+            }
+        });
+        poll.start();
+        timer.start();
+        command->trigger();
+        state.SetIterationTime(static_cast<double>(shownNs) * 1e-9);
+    }
+}
+
 BENCHMARK(BM_MainWindowShown)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReportShown)
+    ->ArgName("technical")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK(BM_ReadThroughDialog)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadCommandPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
