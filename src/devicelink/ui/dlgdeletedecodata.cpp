@@ -71,6 +71,7 @@ void TDlgDeleteDecoData::FormCreate() {
     FillPorts(btnOk);
     btnCancel->setFocus();
     ScaleForDpi(this, 96);
+    FixSize();
 }
 
 void TDlgDeleteDecoData::btnOkClick() {

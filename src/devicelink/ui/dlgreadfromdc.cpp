@@ -73,6 +73,7 @@ TdlgReadFromDC::~TdlgReadFromDC() = default;
 void TdlgReadFromDC::FormCreate() {
     FillPorts(btnOk);
     ScaleForDpi(this, 96);
+    FixSize();
 }
 
 bool TdlgReadFromDC::ReadOnlyConfig() const {

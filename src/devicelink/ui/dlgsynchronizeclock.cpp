@@ -131,6 +131,7 @@ void TdlgSynchronizeClock::FormCreate() {
     UpdateFromClock();
     Timer1->start();
     ScaleForDpi(this, 96);
+    FixSize();
 }
 
 void TdlgSynchronizeClock::UpdateFromClock() {

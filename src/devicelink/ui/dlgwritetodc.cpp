@@ -85,6 +85,7 @@ void TdlgWriteToDC::FormCreate() {
     chkOverwriteMode->setEnabled(false);
     FillPorts(btnOk);
     ScaleForDpi(this, 96);
+    FixSize();
 }
 
 void TdlgWriteToDC::SetImage(const TKELP_2N& image) {

@@ -114,6 +114,10 @@ ProgressFn TTransferDialog::ProgressTo(QProgressBar* bar) {
     };
 }
 
+void TTransferDialog::FixSize() {
+    setFixedSize(size().expandedTo(sizeHint()));
+}
+
 void TTransferDialog::reject() {
     if (!m_transferring)
         QDialog::reject();

@@ -48,6 +48,10 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
 
+    // The last step of each dialog's set-up: the dialog keeps its laid-out size (these small
+    // forms have nothing to gain from resizing, and a fixed size has no maximise button).
+    void FixSize();
+
 private:
     bool m_transferring = false;
 };
