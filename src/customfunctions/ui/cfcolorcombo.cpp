@@ -1,0 +1,47 @@
+#include "customfunctions/ui/cfcolorcombo.h"
+
+#include "customfunctions/ui/cfcoloritemdelegate.h"
+
+#include <QStylePainter>
+#include <QWheelEvent>
+
+TCFColorCombo::TCFColorCombo(const QStringList& colourList, QWidget* parent)
+    : QComboBox(parent) {
+    setEditable(false);
+    setItemDelegate(new TCFColorItemDelegate(this));
+    // Sizing by contents would measure all 256 texts; three digits are the widest.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(3);
+    setMaxVisibleItems(16);
+    addItems(colourList);
+    setCurrentIndex(-1);
+}
+
+void TCFColorCombo::SetColourCode(int v) {
+    setCurrentIndex(findText(QString::number(v), Qt::MatchExactly));
+}
+
+void TCFColorCombo::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0)
+        return;
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const int height = std::min(field.height(), TCFColorItemDelegate::ItemHeight(fontMetrics()));
+    const QRect item(field.left(), field.top() + (field.height() - height) / 2, field.width(),
+                     height);
+    TCFColorItemDelegate::CFColorChangeComboDrawItem(&painter, currentText(), item,
+                                                     palette().color(QPalette::ButtonText));
+}
+
+void TCFColorCombo::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
