@@ -148,6 +148,33 @@ TEST_F(CFPagesTest, AFunctionOnTwoTabsShowsOneValueInBoth) {
     EXPECT_EQ(radios[1]->ItemIndex(), 1);
 }
 
+TEST_F(CFPagesTest, ARefreshBuildsAgainOnlyForOtherDefinitionsOrLayout) {
+    Pages();
+    const QPointer<QGroupBox> group = Find<QGroupBox>(QStringLiteral("grpcf0"));
+    auto* radio = Find<TCFRadioGroup>(QStringLiteral("cfchkA009"));
+    radio->Button(0)->click();
+    image.SetCFActual(0, 140, false);
+    image.SetCFActual(9, 20, false); // in no item
+    Pages();
+    ASSERT_EQ(Find<QGroupBox>(QStringLiteral("grpcf0")), group.data());
+    EXPECT_EQ(Find<TCFEdit>(QStringLiteral("cfsedtA000"))->text(), QStringLiteral("140"));
+    EXPECT_EQ(radio->ItemIndex(), -1); // as a new build shows it
+
+    // The tab dialog saved a layout; the main window invalidates the version and refreshes.
+    WriteFile(appDataFolder() + QStringLiteral("/cf_250.cfg"),
+              "[CF_GUI]\nCF_NUMBEROFTABS=1\n[CFTAB1]\nTitle=Only\nNumberOfCF=1\nCFNO1=4\n");
+    pages->CFList()->InvalidateVersion();
+    Pages();
+    EXPECT_TRUE(group.isNull());
+    ASSERT_EQ(pages->pcCF->count(), 1);
+    EXPECT_EQ(pages->pcCF->tabText(0), QStringLiteral("Only"));
+
+    WriteFile(programFolder() + QStringLiteral("/cf_de_250.cfg"), "[CF004]\nTitle=Zehntel\n");
+    pages->SetLanguage(QStringLiteral("de"));
+    Pages();
+    EXPECT_EQ(Find<QGroupBox>(QStringLiteral("grpcf4"))->title(), QStringLiteral("CF04: Zehntel"));
+}
+
 TEST_F(CFPagesTest, FocusKeepsTheGroupInView) {
     Pages();
     pages->show();

@@ -5,7 +5,7 @@
 #include <QStylePainter>
 #include <QWheelEvent>
 
-TCFColorCombo::TCFColorCombo(const QStringList& colourList, QWidget* parent)
+TCFColorCombo::TCFColorCombo(QAbstractItemModel* colours, QWidget* parent)
     : QComboBox(parent) {
     setEditable(false);
     setItemDelegate(new TCFColorItemDelegate(this));
@@ -13,7 +13,7 @@ TCFColorCombo::TCFColorCombo(const QStringList& colourList, QWidget* parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(3);
     setMaxVisibleItems(16);
-    addItems(colourList);
+    setModel(colours);
     setCurrentIndex(-1);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QComboBox>
-#include <QStringList>
 
 // The value control of a colour custom function: a combo box whose items are the colour list
 // (decimal colour codes), each drawn with its colour swatch, the closed field as well. Only a
@@ -11,7 +10,8 @@ class TCFColorCombo : public QComboBox {
     Q_OBJECT
 
 public:
-    TCFColorCombo(const QStringList& colourList, QWidget* parent = nullptr);
+    // colours: the colour list as a model, which the boxes of all pages share (not owned).
+    TCFColorCombo(QAbstractItemModel* colours, QWidget* parent = nullptr);
 
     // Selects the item of code v; none when v is no listed code.
     void SetColourCode(int v);

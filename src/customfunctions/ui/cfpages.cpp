@@ -3,6 +3,7 @@
 #include "customfunctions/cfeditformat.h"
 #include "customfunctions/cflist.h"
 #include "customfunctions/cfvalues.h"
+#include "customfunctions/ui/cfdescriptionlabel.h"
 #include "customfunctions/ui/cfscrollbox.h"
 #include "devicemodel/kelp_2n.h"
 #include "devicemodel/kelpconstants.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -110,7 +112,8 @@ private:
 TCFPages::TCFPages(TKELP_2N& working, QWidget* parent)
     : QWidget(parent)
     , m_working(working)
-    , m_colourList(CFColourList()) {
+    , m_colourList(CFColourList())
+    , m_colourModel(new QStringListModel(m_colourList, this)) {
     pcCF = new QTabWidget(this);
     pcCF->setObjectName(QStringLiteral("pcCF"));
     auto* layout = new QVBoxLayout(this);
@@ -135,19 +138,45 @@ void TCFPages::RefreshCFPages() {
         firmware = m_working.GetProfileFirmwareVersion();
     if (firmware == 0)
         firmware = m_working.GetHeaderFirmwareVersion();
-    BuildCFPages(firmware);
+    UpdateList(firmware);
+    // Building the groups is most of a refresh's time; the values alone are quickly shown.
+    if (m_builtLoadCount != m_cfList->LoadCount() || m_builtLayout != LayoutSignature()) {
+        RebuildTabs();
+    } else {
+        for (QScrollArea* scrollBox : pcCF->findChildren<QScrollArea*>())
+            scrollBox->verticalScrollBar()->setValue(0);
+    }
     for (auto it = m_valueControls.begin(); it != m_valueControls.end();
          it = m_valueControls.upper_bound(it->first))
         RefreshCF(it->first);
 }
 
 void TCFPages::BuildCFPages(int firmwareVersion) {
+    UpdateList(firmwareVersion);
+    RebuildTabs();
+}
+
+void TCFPages::UpdateList(int firmwareVersion) {
     if (!m_cfList)
         m_cfList = std::make_unique<TCFList>(m_programFolder, m_working.GetCFCount(), m_language,
                                              firmwareVersion, m_appDataFolder);
     else
         m_cfList->Reload(firmwareVersion, m_language, m_working.GetCFCount());
+}
 
+QStringList TCFPages::LayoutSignature() const {
+    QStringList signature;
+    for (int i = 0; i < m_cfList->TabCount(); ++i) {
+        const TCFTab& tab = m_cfList->Tab(i);
+        QString line = tab.Title() + QLatin1Char('\n');
+        for (const int number : tab.CFNumbers())
+            line += QString::number(number) + QLatin1Char(',');
+        signature.append(line);
+    }
+    return signature;
+}
+
+void TCFPages::RebuildTabs() {
     const int shownTab = pcCF->currentIndex();
     pcCF->hide();
     DestroyTabs();
@@ -169,6 +198,8 @@ void TCFPages::BuildCFPages(int firmwareVersion) {
     if (shownTab >= 0 && shownTab < pcCF->count())
         pcCF->setCurrentIndex(shownTab);
     pcCF->show();
+    m_builtLoadCount = m_cfList->LoadCount();
+    m_builtLayout = LayoutSignature();
 }
 
 void TCFPages::DestroyTabs() {
@@ -216,11 +247,10 @@ int TCFPages::BuildCFGroup(QScrollArea* scrollBox, const TCFComponentsEntry& ent
     layout->setContentsMargins(GroupMargin, GroupMargin, GroupMargin, GroupBottomMargin);
     layout->setSpacing(DescriptionSpacing);
 
-    auto* description = new QLabel(group);
+    auto* description = new TCFDescriptionLabel(
+        withLineFeeds(entry.PageDescription(defaultDescText, suggestDescText)),
+        GroupWidth - 2 * GroupMargin, group);
     description->setFont(normalFont);
-    description->setTextFormat(Qt::PlainText);
-    description->setWordWrap(true);
-    description->setText(withLineFeeds(entry.PageDescription(defaultDescText, suggestDescText)));
     description->installEventFilter(this);
     layout->addWidget(description);
 
@@ -309,7 +339,7 @@ TCFRadioGroup* TCFPages::BuildRadioGroup(QWidget* group, const TCFComponentsEntr
 }
 
 TCFColorCombo* TCFPages::BuildColourCombo(QWidget* group, const TCFComponentsEntry& entry) {
-    auto* combo = new TCFColorCombo(m_colourList, group);
+    auto* combo = new TCFColorCombo(m_colourModel, group);
     combo->setObjectName(QStringLiteral("cfcedtA") + threeDigits(entry.Number()));
     combo->setFixedWidth(ComboWidth);
     connect(combo, &QComboBox::currentIndexChanged, this,
@@ -340,6 +370,10 @@ void TCFPages::RefreshCF(int number) {
         }
         return;
     }
+    for (auto it = first; it != last; ++it) {
+        if (it->second)
+            it->second->setEnabled(true);
+    }
     ShowValue(m_cfList->Entry(number), v);
 }
 
@@ -353,10 +387,9 @@ void TCFPages::ShowValue(const TCFComponentsEntry& entry, int v, const QWidget* 
         if (auto* edit = qobject_cast<TCFEdit*>(control)) {
             edit->SetValue(v);
         } else if (auto* radio = qobject_cast<TCFRadioGroup*>(control)) {
-            // A value that no item has leaves the selection as it was.
-            const int index = entry.LastIndexOfValue(v);
-            if (index >= 0)
-                radio->SetItemIndex(index);
+            // A value that no item has selects none: an item left selected would show a value
+            // that is not stored.
+            radio->SetItemIndex(entry.LastIndexOfValue(v));
         } else if (auto* combo = qobject_cast<TCFColorCombo*>(control)) {
             combo->SetColourCode(v);
         }

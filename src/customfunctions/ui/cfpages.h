@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 
+class QStringListModel;
 class QTabWidget;
 class TCFComponentsEntry;
 class TCFList;
@@ -45,7 +46,10 @@ public:
     void SetFolders(const QString& programFolder, const QString& appDataFolder);
     void SetLanguage(const QString& language);
 
-    // Builds the pages for the working image and shows its stored values.
+    // Builds the pages for the working image and shows its stored values. The groups are
+    // built again only when the definitions were read again (another version, language or
+    // count, or after InvalidateVersion) or the layout changed; otherwise the pages stay and
+    // show the values anew, scrolled to the top as a new build would be.
     void RefreshCFPages();
     // Brings the list up to date for firmwareVersion and rebuilds every tab.
     void BuildCFPages(int firmwareVersion);
@@ -82,6 +86,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Creates the list on the first call, else lets it reload what changed.
+    void UpdateList(int firmwareVersion);
+    void RebuildTabs();
+    // The tabs of the list as titles and numbers, to see whether a layout changed.
+    QStringList LayoutSignature() const;
     void DestroyTabs();
     QScrollArea* BuildTab(int index);
     QWidget* BuildValueRow(QWidget* group, const TCFComponentsEntry& entry,
@@ -105,8 +114,14 @@ private:
     QString m_language;
     std::unique_ptr<TCFList> m_cfList;
     QStringList m_colourList;
+    // The colour list as the colour boxes show it; one model serves every box.
+    QStringListModel* m_colourModel;
     // The value controls of each function number (several when it stands on several tabs).
     std::multimap<int, QPointer<QWidget>> m_valueControls;
+    // What the tabs were built from: the list's load count (-1 before the first build) and
+    // its layout.
+    int m_builtLoadCount = -1;
+    QStringList m_builtLayout;
     // True while stored values are put into the controls: their changes are not the user's.
     bool m_showing = false;
     // Wheel rotation not yet worth a notch (high-resolution wheels and touchpads).
