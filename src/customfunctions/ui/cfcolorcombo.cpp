@@ -2,6 +2,7 @@
 
 #include "customfunctions/ui/cfcoloritemdelegate.h"
 
+#include <QAbstractItemView>
 #include <QStylePainter>
 #include <QWheelEvent>
 
@@ -12,6 +13,9 @@ TCFColorCombo::TCFColorCombo(QAbstractItemModel* colours, QWidget* parent)
     // Sizing by contents would measure all 256 texts; three digits are the widest.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(3);
+    // Some styles open the whole list of 256 codes as a menu over the screen; a list of 16
+    // rows with a scroll bar is easier to read.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     setMaxVisibleItems(16);
     setModel(colours);
     setCurrentIndex(-1);
@@ -44,4 +48,12 @@ void TCFColorCombo::wheelEvent(QWheelEvent* event) {
         return;
     }
     QComboBox::wheelEvent(event);
+}
+
+void TCFColorCombo::changeEvent(QEvent* event) {
+    // The list opens in a window of its own, which does not follow the box's font by itself
+    // (the page's groups have bold captions; the list must not take that font over).
+    if (event->type() == QEvent::FontChange)
+        view()->setFont(font());
+    QComboBox::changeEvent(event);
 }
