@@ -94,6 +94,21 @@ TEST_F(CFPagesTest, ARefreshShowsStoredValuesWithoutChangingTheImage) {
     Pages();
     for (int bank = 0; bank < 3; ++bank)
         EXPECT_EQ(image.Bank(bank).Data(), before.Bank(bank).Data()) << bank;
+
+    // A field left half typed (below its minimum, so not stored yet) when the pages are built
+    // anew: the field loses the focus and corrects itself, but that is no user's change.
+    pages->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pages.get()));
+    pages->activateWindow();
+    auto* depth = Find<TCFEdit>(QStringLiteral("cfsedtA000"));
+    depth->setFocus();
+    depth->selectAll();
+    QTest::keyClicks(depth, QStringLiteral("3"));
+    ASSERT_EQ(depth->text(), QStringLiteral("3"));
+    ASSERT_TRUE(depth->hasFocus());
+    pages->CFList()->InvalidateVersion();
+    Pages();
+    EXPECT_EQ(image.GetCFActual(0), 100);
 }
 
 TEST_F(CFPagesTest, RadioAndColourChoicesAreStored) {
@@ -196,6 +211,11 @@ TEST_F(CFPagesTest, FocusKeepsTheGroupInView) {
     bar->setValue(bar->maximum());
     Find<TCFEdit>(QStringLiteral("cfsedtA005"))->setFocus();
     EXPECT_EQ(bar->value(), middle->y() - 10);
+
+    // Not while a click is under way: the control must stay under the mouse.
+    bar->setValue(0);
+    Find<QPushButton>(QStringLiteral("btnSetDef010"))->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(CFPagesTest, TheWheelScrollsALinePerNotch) {

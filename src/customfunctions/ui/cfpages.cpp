@@ -177,6 +177,9 @@ QStringList TCFPages::LayoutSignature() const {
 }
 
 void TCFPages::RebuildTabs() {
+    // Should destroying the pages take the focus from a field still being typed in, the field
+    // corrects its text; that is not the user's change and must not reach the image.
+    const FlagScope rebuilding(m_showing);
     const int shownTab = pcCF->currentIndex();
     pcCF->hide();
     DestroyTabs();
@@ -315,7 +318,7 @@ TCFEdit* TCFPages::BuildEdit(QWidget* group, const TCFComponentsEntry& entry) {
     const QString widest =
         std::max(edit->FormatText(edit->MaxValue()), edit->FormatText(edit->MinValue()),
                  [](const QString& a, const QString& b) { return a.size() < b.size(); });
-    const QFontMetrics metrics(edit->font());
+    const QFontMetrics metrics = fontMetrics(); // the normal font the edit gets
     edit->setFixedWidth(std::max(EditWidth, metrics.horizontalAdvance(widest + QLatin1Char('0')) +
                                                 2 * GroupMargin + 4));
     connect(edit, &TCFEdit::Change, this, [this, edit] { CFInt_OCActual(edit); });
@@ -483,7 +486,10 @@ bool TCFPages::eventFilter(QObject* watched, QEvent* event) {
     if (!widget)
         return false;
     if (event->type() == QEvent::FocusIn) {
-        CFGotFocus(widget);
+        // A click takes the focus on its press: scrolling then would move the control away
+        // from under the mouse before the release, and the click would be lost.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+            CFGotFocus(widget);
         return false;
     }
     if (event->type() != QEvent::Wheel)

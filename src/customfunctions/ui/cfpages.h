@@ -122,7 +122,8 @@ private:
     // its layout.
     int m_builtLoadCount = -1;
     QStringList m_builtLayout;
-    // True while stored values are put into the controls: their changes are not the user's.
+    // True while stored values are put into the controls or the tabs are rebuilt: the changes
+    // of the controls then are not the user's.
     bool m_showing = false;
     // Wheel rotation not yet worth a notch (high-resolution wheels and touchpads).
     int m_wheelRemainder = 0;
