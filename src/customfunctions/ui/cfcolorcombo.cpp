@@ -9,13 +9,9 @@
 TCFColorCombo::TCFColorCombo(QAbstractItemModel* colours, QWidget* parent)
     : QComboBox(parent) {
     setEditable(false);
-    setItemDelegate(new TCFColorItemDelegate(this));
     // Sizing by contents would measure all 256 texts; three digits are the widest.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(3);
-    // Some styles open the whole list of 256 codes as a menu over the screen; a list of 16
-    // rows with a scroll bar is easier to read.
-    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     setMaxVisibleItems(16);
     setModel(colours);
     setCurrentIndex(-1);
@@ -23,6 +19,21 @@ TCFColorCombo::TCFColorCombo(QAbstractItemModel* colours, QWidget* parent)
 
 void TCFColorCombo::SetColourCode(int v) {
     setCurrentIndex(findText(QString::number(v), Qt::MatchExactly));
+}
+
+void TCFColorCombo::showPopup() {
+    // The list is a window of its own with a view, a delegate and, here, a style sheet: costly
+    // to set up, and most boxes of the pages are never opened, so it is made on the first
+    // opening. Some styles open all 256 codes as a menu over the whole screen; a list of 16
+    // rows with a scroll bar is easier to read. The list follows the box's font, not the bold
+    // one of the group around the box.
+    if (!m_listPrepared) {
+        setItemDelegate(new TCFColorItemDelegate(this));
+        setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        m_listPrepared = true;
+    }
+    view()->setFont(font());
+    QComboBox::showPopup();
 }
 
 void TCFColorCombo::paintEvent(QPaintEvent*) {
@@ -48,12 +59,4 @@ void TCFColorCombo::wheelEvent(QWheelEvent* event) {
         return;
     }
     QComboBox::wheelEvent(event);
-}
-
-void TCFColorCombo::changeEvent(QEvent* event) {
-    // The list opens in a window of its own, which does not follow the box's font by itself
-    // (the page's groups have bold captions; the list must not take that font over).
-    if (event->type() == QEvent::FontChange)
-        view()->setFont(font());
-    QComboBox::changeEvent(event);
 }

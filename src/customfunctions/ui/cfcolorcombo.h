@@ -16,8 +16,12 @@ public:
     // Selects the item of code v; none when v is no listed code.
     void SetColourCode(int v);
 
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void changeEvent(QEvent* event) override;
+
+private:
+    bool m_listPrepared = false;
 };
