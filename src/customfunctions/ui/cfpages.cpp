@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QTabWidget>
@@ -90,23 +91,6 @@ QScrollArea* scrollBoxOf(QWidget* control) {
     return ancestorOf<QScrollArea>(control, [](QScrollArea*) { return true; });
 }
 
-// Raises a flag for the lifetime of the object.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag)
-        : m_flag(flag)
-        , m_previous(flag) {
-        m_flag = true;
-    }
-    ~FlagScope() { m_flag = m_previous; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_previous;
-};
-
 } // namespace
 
 TCFPages::TCFPages(TKELP_2N& working, QWidget* parent)
@@ -179,7 +163,7 @@ QStringList TCFPages::LayoutSignature() const {
 void TCFPages::RebuildTabs() {
     // Should destroying the pages take the focus from a field still being typed in, the field
     // corrects its text; that is not the user's change and must not reach the image.
-    const FlagScope rebuilding(m_showing);
+    const QScopedValueRollback<bool> rebuilding(m_showing, true);
     const int shownTab = pcCF->currentIndex();
     pcCF->hide();
     DestroyTabs();
@@ -381,7 +365,7 @@ void TCFPages::RefreshCF(int number) {
 }
 
 void TCFPages::ShowValue(const TCFComponentsEntry& entry, int v, const QWidget* except) {
-    const FlagScope showing(m_showing);
+    const QScopedValueRollback<bool> showing(m_showing, true);
     const auto [first, last] = m_valueControls.equal_range(entry.Number());
     for (auto it = first; it != last; ++it) {
         QWidget* control = it->second;
