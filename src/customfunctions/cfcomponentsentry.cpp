@@ -90,3 +90,26 @@ QString TCFComponentsEntry::SuggestDescription(const QString& prefix) const {
     return prefix + QLatin1Char(' ') + MinWarningText() + unit + QStringLiteral("...") +
            MaxWarningText() + unit;
 }
+
+QString TCFComponentsEntry::PageDescription(const QString& defaultPrefix,
+                                            const QString& suggestPrefix) const {
+    const QChar lineBreak(u'\r');
+    QString text = m_description;
+    if (!HasDefault() && !HasSuggestion())
+        return text;
+    text += QString(2, lineBreak);
+    // Only a break between the two lines: a trailing one would add an empty line to the group.
+    text += DefaultDescription(defaultPrefix);
+    if (HasDefault() && HasSuggestion())
+        text += lineBreak;
+    text += SuggestDescription(suggestPrefix);
+    return text;
+}
+
+QString TCFComponentsEntry::GroupCaption() const {
+    QString title = m_title;
+    title.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    title.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    title.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QStringLiteral("CF%1: ").arg(m_number, 2, 10, QLatin1Char('0')) + title;
+}

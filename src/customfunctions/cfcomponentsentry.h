@@ -68,6 +68,13 @@ public:
     QString DefaultDescription(const QString& prefix) const;
     // "<prefix> <min><unit>...<max><unit>" when HasSuggestion, else empty.
     QString SuggestDescription(const QString& prefix) const;
+    // The text of the function's group on a page: the description, then, after an empty line,
+    // the default line and the recommended-range line (each only when it exists). Line breaks
+    // are carriage returns, as in the description itself.
+    QString PageDescription(const QString& defaultPrefix, const QString& suggestPrefix) const;
+    // The caption of the function's group: "CF07: " and the title on one line (a line break
+    // in the title becomes a blank). Numbers above 99 keep all their digits.
+    QString GroupCaption() const;
 
 private:
     bool m_inTab = false;

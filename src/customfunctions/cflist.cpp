@@ -268,6 +268,7 @@ int TCFList::LoadDefinitions() {
     m_tabs = std::move(tabs);
     m_defaultLayout = defaultLayout;
     m_invalidated = false;
+    ++m_loadCount;
     for (const TCFTab& tab : m_tabs)
         MarkTabNumbers(tab);
     return m_version;

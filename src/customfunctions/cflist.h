@@ -49,6 +49,10 @@ public:
     void SaveLayout();
     // Version := 0 and the next Reload re-reads both files whatever its arguments.
     void InvalidateVersion();
+    // Grows by one with every completed read of the files (construction, LoadDefinitions and
+    // each Reload that re-reads). Whoever keeps something built from the definitions compares
+    // it to know whether to build again.
+    int LoadCount() const { return m_loadCount; }
 
     QString CFFolder() const { return m_cfFolder; }
     QString LayoutFolder() const { return m_layoutFolder; }
@@ -127,6 +131,7 @@ private:
     QString m_suggestDescText;
     bool m_defaultLayout = true;
     bool m_invalidated = false;
+    int m_loadCount = 0;
     // Blank entries handed out for numbers outside the entries.
     mutable std::map<int, std::unique_ptr<TCFComponentsEntry>> m_blankEntries;
 };

@@ -334,17 +334,20 @@ TEST_F(CFListTest, ReloadReadsTheFilesOnlyWhenSomethingChanged) {
     definition("cf_de_250.cfg", "[CF000]\nTitle=Vorher\n");
     TCFList cf = list(64, 250);
     EXPECT_EQ(cf.Entry(0).Title(), QStringLiteral("Before"));
+    const int loads = cf.LoadCount();
 
     definition("cf_en_250.cfg", "[CF000]\nTitle=After\n");
     EXPECT_EQ(cf.Reload(250, QStringLiteral("en"), 64), 250);
     EXPECT_EQ(cf.Entry(0).Title(), QStringLiteral("Before")) << "nothing changed: no re-read";
     EXPECT_EQ(cf.Reload(255, QStringLiteral("en"), 64), 250);
     EXPECT_EQ(cf.Entry(0).Title(), QStringLiteral("Before")) << "same file for the firmware";
+    EXPECT_EQ(cf.LoadCount(), loads);
 
     cf.InvalidateVersion();
     EXPECT_EQ(cf.Version(), 0);
     EXPECT_EQ(cf.Reload(250, QStringLiteral("en"), 64), 250);
     EXPECT_EQ(cf.Entry(0).Title(), QStringLiteral("After"));
+    EXPECT_EQ(cf.LoadCount(), loads + 1);
 
     definition("cf_en_250.cfg", "[CF000]\nTitle=Third\n");
     cf.Reload(250, QStringLiteral("en"), 74);

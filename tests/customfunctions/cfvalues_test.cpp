@@ -138,6 +138,33 @@ TEST(CFValuesTest, DescriptionLines) {
     EXPECT_FALSE(depth.HasSuggestion());
 }
 
+TEST(CFValuesTest, GroupTextOfAPage) {
+    TCFComponentsEntry entry(7);
+    entry.SetTitle(QStringLiteral("First\rSecond"));
+    entry.SetDescription(QStringLiteral("Line one\rLine two"));
+    entry.SetMaxValue(50);
+    entry.SetMaxWarning(50);
+    entry.SetUnit(QStringLiteral("m"));
+    EXPECT_EQ(entry.GroupCaption(), QStringLiteral("CF07: First Second"));
+    EXPECT_EQ(TCFComponentsEntry(123).GroupCaption(), QStringLiteral("CF123: "));
+
+    const QString D = QStringLiteral("D:"), S = QStringLiteral("S:");
+    // Each added line only when it exists, and no line break after the last one.
+    const struct {
+        int defValue;
+        int maxWarning;
+        const char* text;
+    } cases[] = {{CFNoDefault, 50, "Line one\rLine two"},
+                 {20, 50, "Line one\rLine two\r\rD: 20m"},
+                 {CFNoDefault, 30, "Line one\rLine two\r\rS: 0m...30m"},
+                 {20, 30, "Line one\rLine two\r\rD: 20m\rS: 0m...30m"}};
+    for (const auto& c : cases) {
+        entry.SetDefValue(c.defValue);
+        entry.SetMaxWarning(c.maxWarning);
+        EXPECT_EQ(entry.PageDescription(D, S), QString::fromLatin1(c.text)) << c.text;
+    }
+}
+
 TEST(CFValuesTest, ColourCodesAndTheColourList) {
     EXPECT_EQ(CFColourOfCode(28), (TCFColour{0, 252, 0})); // 000 111 00
     EXPECT_EQ(CFColourOfCode(224), (TCFColour{252, 0, 0}));

@@ -1,0 +1,4 @@
+#include "customfunctions/ui/cfedit.h"
+
+TCFEdit::TCFEdit(QWidget* parent)
+    : TCustomCFEdit(parent) {}
