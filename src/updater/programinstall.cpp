@@ -11,6 +11,13 @@ constexpr QFileDevice::Permissions NewProgramPermissions =
     QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser | QFileDevice::ReadGroup |
     QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
 
+// Whether two spellings name the same file.
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseSensitive;
+#endif
+
 QString InFolder(const QString& folder, const QString& name) {
     return QDir(folder).filePath(name);
 }
@@ -28,10 +35,10 @@ QFileDevice::Permissions ProgramPermissions(const QString& program) {
 bool InstallDownloadedProgram(const QString& folder, const QString& name, const QString& fileName,
                               QStringList& log) {
     const QString download = InFolder(folder, fileName);
-    if (!QFileInfo::exists(download))
+    if (!QFileInfo(download).isFile())
         return false;
     const QString binName = name + QStringLiteral(".bin");
-    if (fileName.compare(binName, Qt::CaseInsensitive) != 0) {
+    if (fileName.compare(binName, FileNameCase) != 0) {
         const QString bin = InFolder(folder, binName);
         QFile::remove(bin);
         if (!QFile::rename(download, bin)) {
@@ -46,7 +53,7 @@ bool ReplaceProgram(const QString& folder, const QString& name, QStringList& log
     const QString program = InFolder(folder, name);
     const QString bin = program + QStringLiteral(".bin");
     const QString backup = program + QStringLiteral(".sav");
-    if (!QFileInfo::exists(bin))
+    if (!QFileInfo(bin).isFile())
         return false;
     if (!QFile::setPermissions(bin, ProgramPermissions(program))) {
         log.append(QStringLiteral("cannot make ") + bin + QStringLiteral(" runnable"));
