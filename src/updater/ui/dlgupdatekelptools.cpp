@@ -11,7 +11,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 TdlgUpdateKELPTools::TdlgUpdateKELPTools(const TUpdateSettings& settings, QWidget* parent)
@@ -145,6 +147,10 @@ void TdlgUpdateKELPTools::ShowLog() {
     // the window that opens it.
     TdlgTransferError error(isVisible() ? this : parentWidget());
     error.SetLog(m_updater->Log());
+    // The errors stand at the end of a long log.
+    error.mmo->moveCursor(QTextCursor::End);
+    error.mmo->moveCursor(QTextCursor::StartOfBlock);
+    error.mmo->ensureCursorVisible();
     error.exec();
 }
 
