@@ -95,6 +95,28 @@ TEST_F(UpdaterCheck, AnUnreachableServerShowsOnlyTheInstalledVersions) {
     EXPECT_FALSE(updater.NeedUpdateKELPTools());
 }
 
+// The proxy double answers by path: a server name that exists nowhere shows that the check and
+// the downloads went through the proxy.
+TEST_F(UpdaterCheck, WithAProxyEveryRequestGoesThroughIt) {
+    HttpTestServer proxy;
+    proxy.serve(QStringLiteral("kelptools.xml"),
+                DescriptionXml({}, {{QStringLiteral("en"), {QStringLiteral("cf_en_221.cfg")}}}));
+    proxy.serve(QStringLiteral("cf_en_221.cfg"), DefinitionFileBytes());
+    TUpdateSettings settings = Settings();
+    settings.baseUrl =
+        QStringLiteral("http://update.kelptools.example/download/kelptools/autoupd/");
+    settings.http.useProxy = true;
+    settings.http.proxyHost = QStringLiteral("127.0.0.1");
+    settings.http.proxyPort = QString::number(proxy.port());
+    TUpdater updater(settings);
+    ASSERT_TRUE(updater.Check());
+    EXPECT_TRUE(updater.Download(false, false));
+    EXPECT_EQ(proxy.requests(), (QStringList{settings.baseUrl + QStringLiteral("kelptools.xml"),
+                                             settings.baseUrl + QStringLiteral("cf_en_221.cfg")}));
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(FilesIn(folder.path()), QStringList{QStringLiteral("cf_en_221.cfg")});
+}
+
 TEST_F(UpdaterCheck, AnXmlThatDoesNotParseCountsAsNotFetched) {
     server.serve(QStringLiteral("kelptools.xml"), "<kelptools><kelpdump>");
     TUpdater updater(Settings());
