@@ -25,11 +25,14 @@ bool IsDefinitionFileName(const QString& name) {
     return IsSafeFileName(name) && pattern.match(name).hasMatch();
 }
 
-bool IsProgramFileName(const QString& name) {
-    for (const QLatin1StringView program : {kelp::ProgramKELPConfig, kelp::ProgramKELPDump,
-                                            kelp::ProgramKELPProfile, kelp::ProgramUpdater}) {
-        if (name.compare(program, Qt::CaseInsensitive) == 0 ||
-            name.compare(program + QStringLiteral(".sav"), Qt::CaseInsensitive) == 0)
+bool IsProgramFileName(const QString& name, const QString& program) {
+    for (const QLatin1StringView other : {kelp::ProgramKELPConfig, kelp::ProgramKELPDump,
+                                          kelp::ProgramKELPProfile, kelp::ProgramUpdater}) {
+        const auto is = [&name](const QString& file) {
+            return name.compare(file, Qt::CaseInsensitive) == 0;
+        };
+        if (is(other) || is(other + QStringLiteral(".sav")) ||
+            (other != program && is(other + QStringLiteral(".bin"))))
             return true;
     }
     return false;

@@ -14,9 +14,10 @@ bool IsSafeFileName(const QString& name);
 // kind of file a definition download may write.
 bool IsDefinitionFileName(const QString& name);
 
-// True when a program download under this name would overwrite a program file of the family
-// or its backup (kelpconfig, kelpdump.sav, ... in any letter case) instead of waiting beside it.
-bool IsProgramFileName(const QString& name);
+// True when the download of program under this name would overwrite a program file of the
+// family, its backup or another program's waiting download (kelpconfig, kelpdump.sav,
+// kelptupd.bin for kelpdump, ... in any letter case) instead of waiting beside them.
+bool IsProgramFileName(const QString& name, const QString& program);
 
 // The index of the entry of list equal to name (exactly), -1 when none; every comparison is
 // logged.

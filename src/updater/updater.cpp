@@ -203,7 +203,7 @@ bool TUpdater::DownloadProgram(const TProgramState& program) {
                      QStringLiteral(" from xml"));
         return false;
     }
-    if (!IsSafeFileName(fileName) || IsProgramFileName(fileName)) {
+    if (!IsSafeFileName(fileName) || IsProgramFileName(fileName, program.name)) {
         m_log.append(QStringLiteral("Error: refused file name \"") + fileName +
                      QStringLiteral("\" for ") + program.name);
         return false;
