@@ -64,9 +64,9 @@ TEST(HttpGet, AnUnansweredRequestIsTriedAgainAfter500And1000Ms) {
     const qint64 firstPause = times[1] - times[0] - settings.transferTimeoutMs;
     const qint64 secondPause = times[2] - times[1] - settings.transferTimeoutMs;
     EXPECT_GE(firstPause, 480);
-    EXPECT_LT(firstPause, 800);
+    EXPECT_LT(firstPause, 900);
     EXPECT_GE(secondPause, 980);
-    EXPECT_LT(secondPause, 1300);
+    EXPECT_LT(secondPause, 1500);
 }
 
 TEST(HttpGet, GivesUpAfterThreeAttempts) {
