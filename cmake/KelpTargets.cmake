@@ -6,7 +6,7 @@
 #   src/<name>/ui/*.cpp -> static library kelp_<name>_ui (adds Qt Widgets), linked with
 #   kelp_<name>, the shell's widgets and the targets named.
 # kelp_program(name)
-#   apps/<name>/main.cpp -> program <name>.
+#   apps/<name>/main.cpp -> program <name>, carrying the family's version marker.
 # A folder without sources yet defines no target; dependencies on it are dropped.
 
 set(KELP_CORE_MODULES "" CACHE INTERNAL "")
@@ -85,7 +85,9 @@ function(kelp_program name)
     endif()
     file(GLOB extra CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/apps/${name}/*.cpp
         ${CMAKE_SOURCE_DIR}/apps/${name}/*.h)
-    add_executable(${name} ${extra})
+    set(marker ${CMAKE_BINARY_DIR}/generated/versionmarker.cpp)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/versionmarker.cpp.in ${marker} @ONLY)
+    add_executable(${name} ${extra} ${marker})
     if(P_CORE_ONLY)
         target_link_libraries(${name} PRIVATE kelp_core)
     else()

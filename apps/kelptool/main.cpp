@@ -4,6 +4,7 @@
 #include "reportcmds.h"
 #include "setcmds.h"
 #include "toolsupport.h"
+#include "updatecmds.h"
 
 #include "devicemodel/kelperror.h"
 
@@ -38,6 +39,9 @@ const std::vector<ToolCommand>& Commands() {
          QStringLiteral("print the bank bytes that differ from a set file"), RunDumpDiff},
         {QStringLiteral("dump-compare"), QStringLiteral("print the bank bytes beside a set file's"),
          RunDumpCompare},
+        {QStringLiteral("update"),
+         QStringLiteral("check the update server and download newer programs and definitions"),
+         RunUpdate},
     };
     return commands;
 }

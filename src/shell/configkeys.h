@@ -47,6 +47,11 @@ inline constexpr ConfigStringKey ProxyHost{ConfigSection::Update, QLatin1StringV
 inline constexpr ConfigStringKey ProxyPort{ConfigSection::Update, QLatin1StringView("ProxyPort"),
                                            QLatin1StringView("")};
 
+// Base URL of the update server, path included (".../download/kelptools/autoupd/"); the
+// environment variable KELP_UPDATE_URL overrides it. Empty means the family's own server.
+inline constexpr ConfigStringKey UpdateURL{ConfigSection::Update, QLatin1StringView("UpdateURL"),
+                                           kelp::DefaultUpdateBaseURL};
+
 // User folders. Their defaults depend on the documents folder, so the folder getters of
 // shell/paths.h supply them; an empty default here means "missing".
 inline constexpr ConfigStringKey SettingsPath{

@@ -12,6 +12,10 @@ inline constexpr QLatin1StringView DefaultCFLanguage{"en"};
 // The update server keeps the downloads below this folder; the description names the files.
 inline constexpr QLatin1StringView UpdateFolderPath{"/download/kelptools/autoupd/"};
 inline constexpr QLatin1StringView UpdateDescriptionFile{"kelptools.xml"};
+// The update server's base when neither the configuration nor KELP_UPDATE_URL names one: the
+// server's address followed by UpdateFolderPath.
+inline constexpr QLatin1StringView DefaultUpdateBaseURL{
+    "https://update.kelptools.example/download/kelptools/autoupd/"};
 
 // The family folder holds the shared configuration file (application data) and the user's
 // own files (documents).

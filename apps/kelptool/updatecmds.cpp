@@ -1,0 +1,88 @@
+#include "updatecmds.h"
+
+#include "toolsupport.h"
+
+#include "shell/paths.h"
+#include "updater/texts.h"
+#include "updater/updater.h"
+
+namespace {
+
+void PrintRow(const QString& title, const QString& installed, const QString& offered,
+              const QString& result) {
+    Out() << title.leftJustified(19) << installed.leftJustified(12) << offered.leftJustified(12)
+          << result << "\n";
+}
+
+void PrintCheck(const TUpdater& updater) {
+    PrintRow(QString(), QStringLiteral("Installed"), QStringLiteral("Offered"),
+             QStringLiteral("Update"));
+    const QString titles[TUpdater::ProgramCount] = {rsupdkelpconfig(), rsupdkelpdump(),
+                                                    rsupdkelpprofile(), rsupdkelptupd()};
+    for (int i = 0; i < TUpdater::ProgramCount; ++i) {
+        const TProgramState& program = updater.Program(i);
+        PrintRow(titles[i], program.installedText, program.offeredText, program.resultText);
+    }
+    PrintRow(rsupdcf(), updater.InstalledCFText(), updater.OfferedCFText(), updater.CFResultText());
+    if (!updater.DownloadList().isEmpty())
+        Out() << "Definition files offered: " << updater.DownloadList().join(QStringLiteral(", "))
+              << "\n";
+}
+
+void PrintLog(const TUpdater& updater) {
+    Err() << "Update log:\n";
+    for (const QString& line : updater.Log())
+        Err() << line << "\n";
+}
+
+} // namespace
+
+int RunUpdate(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("check-only"),
+                      QStringLiteral("Only compare with the update server; download nothing.")});
+    parser.addOption({QStringLiteral("program-folder"),
+                      QStringLiteral("Folder of the programs and definition files (default: the "
+                                     "folder of kelptool)."),
+                      QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("reload-cf"),
+                      QStringLiteral("Download every installed definition file again.")});
+    parser.addOption({QStringLiteral("only-cf"),
+                      QStringLiteral("Download definition files only, no programs.")});
+    int exitCode = 0;
+    if (!ParseCommand(parser, arguments,
+                      QStringLiteral("Compares the installed programs and custom function "
+                                     "definition files with the update server (KELP_UPDATE_URL "
+                                     "or UpdateURL in section Update of the configuration file) "
+                                     "and downloads what is newer or missing."),
+                      {}, exitCode))
+        return exitCode;
+
+    TUpdateSettings settings = TUpdateSettings::FromConfiguration(GetConfigFileName());
+    if (parser.isSet(QStringLiteral("program-folder")))
+        settings.programFolder =
+            IncludeTrailingPathDelimiter(parser.value(QStringLiteral("program-folder")));
+    Out() << "Update server: " << settings.baseUrl << "\n"
+          << "Program folder: " << settings.programFolder << "\n";
+    Out().flush();
+
+    TUpdater updater(settings);
+    const bool checked = updater.Check();
+    PrintCheck(updater);
+    if (!checked) {
+        PrintLog(updater);
+        return 1;
+    }
+    if (parser.isSet(QStringLiteral("check-only")))
+        return 0;
+    const bool downloaded = updater.Download(parser.isSet(QStringLiteral("reload-cf")),
+                                             parser.isSet(QStringLiteral("only-cf")));
+    Out() << "Definition files downloaded: " << updater.DefinitionFilesDownloaded() << "\n";
+    if (downloaded && updater.NeedUpdateKELPTools() && !parser.isSet(QStringLiteral("only-cf")))
+        Out() << "Programs downloaded; restart the KELPTools programs to use them.\n";
+    if (!downloaded) {
+        PrintLog(updater);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QStringList>
+
+// kelptool update: the update check and downloads of KELPConfig's update dialog, without
+// windows, for scripts and machines without a display.
+int RunUpdate(const QStringList& arguments);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "updater/httpget.h"
+
+#include <QString>
+
+// Everything the updater needs to know before it asks the server.
+struct TUpdateSettings {
+    // The server's base URL, path included, ending with "/"; the description and every
+    // download are fetched from it + file name.
+    QString baseUrl;
+    // Where the programs and the definition files live, with a trailing delimiter.
+    QString programFolder;
+    // Language code of the definition files the user reads ("CFLANG").
+    QString language;
+    THttpSettings http;
+
+    // The settings of the configuration file configFile: proxy ("UseProxy", "ProxyHost",
+    // "ProxyPort"), language and server ("UpdateURL", overridden by the environment variable
+    // KELP_UPDATE_URL); the program folder is the running program's folder.
+    static TUpdateSettings FromConfiguration(const QString& configFile);
+};
+
+// The base URL from KELP_UPDATE_URL, else the configuration file's "UpdateURL", else the
+// family's server; a final "/" is added when missing.
+QString UpdateBaseURL(const QString& configFile);
