@@ -465,8 +465,7 @@ void TfrmMain::mnuKELP2_ReadClick() {
             RefreshAll();
             if (DefinitionsMismatch()) {
                 const TBusyCursor normal(Qt::ArrowCursor);
-                if (RunUpdateDialog(this))
-                    RefreshAll();
+                RunUpdateAndRefresh();
             }
             // Enabling a running timer must not restart its interval.
             if (!Timer1->isActive())
@@ -533,8 +532,16 @@ void TfrmMain::mnuEditUndoClick() {
 }
 
 void TfrmMain::mnuOptUpdateClick() {
-    if (RunUpdateDialog(this))
-        RefreshAll();
+    RunUpdateAndRefresh();
+}
+
+void TfrmMain::RunUpdateAndRefresh() {
+    if (!RunUpdateDialog(this))
+        return;
+    // Definition files were installed: a file of the same version must be read again too.
+    if (TCFList* list = m_cfPages->CFList())
+        list->InvalidateVersion();
+    RefreshAll();
 }
 
 void TfrmMain::mnuHlpAboutClick() {

@@ -64,8 +64,8 @@ public:
     bool UpdateByCount() const { return m_updateByCount; }
     bool UpdateByVersion() const { return m_updateByVersion; }
 
-    // Menu entries. Those of the options, tab customisation and update commands stay disabled
-    // until their windows are connected.
+    // Menu entries. Those of the options and tab customisation commands stay disabled until
+    // their windows are connected.
     QMenu* mnuFile;
     QAction* mnuFileOpen;
     QAction* mnuFileSave;
@@ -160,6 +160,8 @@ private:
     void LoadStartSet();
     void SetPanelText(int panel, const QString& text);
     bool DefinitionsMismatch() const;
+    // The update dialog; the pages are rebuilt when it installed definition files.
+    void RunUpdateAndRefresh();
     QToolButton* AddToolButton(const QString& objectName, TToolIcon icon, const QString& hint);
     QAction* AddAction(QMenu* menu, const QString& objectName, const QString& caption);
 
