@@ -176,7 +176,10 @@ TEST_F(UpdaterDownload, HostileFileNamesAreRefused) {
                                  QStringLiteral("cf_en_2/1.cfg"), QStringLiteral("kelpdump")};
     for (const QString& name : hostile) {
         SCOPED_TRACE(name.toStdString());
-        QTemporaryDir programs;
+        // The program folder inside a folder of its own, so that "../x" is known to be absent.
+        QTemporaryDir parent;
+        ASSERT_TRUE(QDir(parent.path()).mkdir(QStringLiteral("programs")));
+        const QDir programs(parent.filePath(QStringLiteral("programs")));
         server.serve(
             QStringLiteral("kelptools.xml"),
             DescriptionXml({{QStringLiteral("kelpprofile"), QStringLiteral("1000001"), name}},
@@ -195,7 +198,7 @@ TEST_F(UpdaterDownload, HostileFileNamesAreRefused) {
                         .contains(QStringLiteral("refused file name \"") + name));
         EXPECT_TRUE(FilesIn(programs.path()).isEmpty());
         EXPECT_FALSE(QFileInfo::exists(outsideName));
-        EXPECT_FALSE(QFileInfo::exists(QDir(programs.path()).filePath(QStringLiteral("../x"))));
+        EXPECT_FALSE(QFileInfo::exists(parent.filePath(QStringLiteral("x"))));
     }
     // Nothing but the description was ever asked for.
     for (const QString& request : server.requests())
