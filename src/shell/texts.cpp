@@ -242,3 +242,87 @@ QString rsmainsetfilefailed() {
                                        "The configuration file given at start could not be loaded; "
                                        "the window shows cleared settings.\n%1");
 }
+
+QString rsoptcaption() {
+    return QCoreApplication::translate("KelpTexts", "Options");
+}
+
+QString rsoptglobal() {
+    return QCoreApplication::translate("KelpTexts", "Global");
+}
+
+QString rsoptpaths() {
+    return QCoreApplication::translate("KelpTexts", "Paths");
+}
+
+QString rsoptupdate() {
+    return QCoreApplication::translate("KelpTexts", "Update");
+}
+
+QString rsoptcflanguage() {
+    return QCoreApplication::translate("KelpTexts", "Custom Functions language:");
+}
+
+QString rsoptbinaries() {
+    return QCoreApplication::translate("KelpTexts", "Binaries:");
+}
+
+QString rsoptsettings() {
+    return QCoreApplication::translate("KelpTexts", "Settings:");
+}
+
+QString rsoptprofiles() {
+    return QCoreApplication::translate("KelpTexts", "Profiles:");
+}
+
+QString rsoptbrowse() {
+    return QCoreApplication::translate("KelpTexts", "...");
+}
+
+QString rsoptselectpath() {
+    return QCoreApplication::translate("KelpTexts", "Select path");
+}
+
+QString rsoptproxy() {
+    return QCoreApplication::translate("KelpTexts", "Proxy: ");
+}
+
+QString rsoptuseproxy() {
+    return QCoreApplication::translate("KelpTexts", "Use Proxy");
+}
+
+QString rsoptproxyhost() {
+    return QCoreApplication::translate("KelpTexts", "Proxyhost:");
+}
+
+QString rsoptproxyport() {
+    return QCoreApplication::translate("KelpTexts", "Proxyport:");
+}
+
+QString rsoptcfupdate() {
+    return QCoreApplication::translate("KelpTexts", "Custom Functions: Do update if ...");
+}
+
+QString rsoptcfdiffnum() {
+    return QCoreApplication::translate("KelpTexts",
+                                       "number of CF in firmware different from definition file.");
+}
+
+QString rsoptcfdifffw() {
+    return QCoreApplication::translate(
+        "KelpTexts", "firmware version different from loaded CF definition file.");
+}
+
+QString rsoptok() {
+    return QCoreApplication::translate("KelpTexts", "&OK");
+}
+
+QString rsoptcancel() {
+    return QCoreApplication::translate("KelpTexts", "&Cancel");
+}
+
+QString rsoptsavefailed() {
+    return QCoreApplication::translate("KelpTexts",
+                                       "The options could not be saved: %1 cannot be written. "
+                                       "Options saved before this one were kept.");
+}

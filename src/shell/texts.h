@@ -80,3 +80,26 @@ QString rsmnuhelpabout();
 QString rsupdatestartfailed();
 // %1 the reason, naming the file.
 QString rsmainsetfilefailed();
+
+// Options dialog.
+QString rsoptcaption();
+QString rsoptglobal();
+QString rsoptpaths();
+QString rsoptupdate();
+QString rsoptcflanguage();
+QString rsoptbinaries();
+QString rsoptsettings();
+QString rsoptprofiles();
+QString rsoptbrowse();
+QString rsoptselectpath();
+QString rsoptproxy();
+QString rsoptuseproxy();
+QString rsoptproxyhost();
+QString rsoptproxyport();
+QString rsoptcfupdate();
+QString rsoptcfdiffnum();
+QString rsoptcfdifffw();
+QString rsoptok();
+QString rsoptcancel();
+// %1 the configuration file.
+QString rsoptsavefailed();

@@ -24,6 +24,7 @@
 #include "shell/ui/commandguard.h"
 #include "shell/ui/dlgerror.h"
 #include "shell/ui/dlginformation.h"
+#include "shell/ui/dlgkelpconfigoptions.h"
 #include "shell/ui/frmabout.h"
 #include "shell/ui/modalresult.h"
 #include "shell/ui/windowhelpers.h"
@@ -210,34 +211,9 @@ void TfrmMain::BuildMenus() {
     connect(mnuOptUpdate, &QAction::triggered, this, &TfrmMain::mnuOptUpdateClick);
     connect(mnuHlpAbout, &QAction::triggered, this, &TfrmMain::mnuHlpAboutClick);
 
-    // Commands whose windows are not part of the program yet.
-    for (QAction* pending : {mnuFileOpen,
-                             mnuFileSave,
-                             mnuFileSaveAs,
-                             mnuFileLoadDefault,
-                             mnuFileSetDefault,
-                             mnuExportBinarieSet,
-                             mnuExportBinarieBank0,
-                             mnuExportBinarieBank1,
-                             mnuExportBinarieBank2,
-                             mnuExportBinarieStatusAndProfile,
-                             mnuImportBinarieSet,
-                             mnuImportBinarieBank0,
-                             mnuImportBinarieBank1,
-                             mnuImportBinarieBank2,
-                             mnuImportBinarieStatusAndProfile,
-                             mnuEditList,
-                             mnuEditListTechnical,
-                             mnuEditListDumpSettings,
-                             mnuEditListDumpProfile,
-                             mnuEditDifference,
-                             mnuEditCompare,
-                             mnuEditDumpDifference,
-                             mnuEditDumpCompare,
-                             mnuOptOptions,
-                             mnuOptCustomizeCFTabs,
-                             mnuOptUpdate})
-        pending->setEnabled(false);
+    connect(mnuOptOptions, &QAction::triggered, this, &TfrmMain::mnuOptOptionsClick);
+    // Enabled when the tab customisation dialog is connected.
+    mnuOptCustomizeCFTabs->setEnabled(false);
 }
 
 QToolButton* TfrmMain::AddToolButton(const QString& objectName, TToolIcon icon,
@@ -529,6 +505,13 @@ void TfrmMain::mnuEditUndoClick() {
     m_working->CopyFrom(*m_reference);
     m_working->SetFileName(fileName);
     RefreshAll();
+}
+
+void TfrmMain::mnuOptOptionsClick() {
+    TdlgKELPConfigOptions dialog(m_programFolder, this);
+    // A new language shows at the next refresh; the pages are not rebuilt here.
+    if (dialog.exec() == mrOk)
+        ReadLanguageAndRules();
 }
 
 void TfrmMain::mnuOptUpdateClick() {

@@ -64,8 +64,7 @@ public:
     bool UpdateByCount() const { return m_updateByCount; }
     bool UpdateByVersion() const { return m_updateByVersion; }
 
-    // Menu entries. Those of the options and tab customisation commands stay disabled until
-    // their windows are connected.
+    // Menu entries. The tab customisation entry stays disabled until its dialog is connected.
     QMenu* mnuFile;
     QAction* mnuFileOpen;
     QAction* mnuFileSave;
@@ -143,6 +142,7 @@ public slots:
     void MenuItem1Click();
     void mnuEditClearClick();
     void mnuEditUndoClick();
+    void mnuOptOptionsClick();
     void mnuOptUpdateClick();
     void mnuHlpAboutClick();
     void Timer1Timer();
