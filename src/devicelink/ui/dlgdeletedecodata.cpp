@@ -17,7 +17,8 @@
 #include <QVBoxLayout>
 
 TDlgDeleteDecoData::TDlgDeleteDecoData(QWidget* parent)
-    : TTransferDialog(QStringLiteral("DlgDeleteDecoData"), rsdlgdecocaption(), parent) {
+    : TTransferDialog(QStringLiteral("DlgDeleteDecoData"), rsdlgdecocaption(), rsdlgdecoreset(),
+                      rsdevcancel(), true, parent) {
     Image1 = new TPictureBox(
         [](QPainter& painter, const QRectF& area) { PaintWarningSign(painter, area); }, this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -29,14 +30,6 @@ TDlgDeleteDecoData::TDlgDeleteDecoData(QWidget* parent)
     Label1->setWordWrap(true);
     Label1->setMinimumWidth(320);
 
-    btnOk = new QPushButton(rsdlgdecoreset(), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setAutoDefault(false);
-    btnCancel = new QPushButton(rsdevcancel(), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setDefault(true);
-    for (QPushButton* button : {btnOk, btnCancel})
-        button->setMinimumWidth(110);
     connect(btnOk, &QPushButton::clicked, this, &TDlgDeleteDecoData::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &TDlgDeleteDecoData::btnCancelClick);
 
@@ -50,11 +43,6 @@ TDlgDeleteDecoData::TDlgDeleteDecoData(QWidget* parent)
     port->addWidget(cmbComPort);
     port->addStretch(1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(12);
@@ -62,7 +50,7 @@ TDlgDeleteDecoData::TDlgDeleteDecoData(QWidget* parent)
     layout->addLayout(port);
     layout->addWidget(lblNoPort);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow());
     resize(460, 200);
     FormCreate();
 }

@@ -17,8 +17,6 @@ public:
 
     TPictureBox* Image1;
     QLabel* Label1;
-    QPushButton* btnOk;
-    QPushButton* btnCancel;
 
     // The outcome of the last reset: the device answered.
     bool Succeeded() const { return m_succeeded; }

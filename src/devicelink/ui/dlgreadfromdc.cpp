@@ -23,7 +23,8 @@ constexpr int WithProfileMax = 100;
 } // namespace
 
 TdlgReadFromDC::TdlgReadFromDC(QWidget* parent)
-    : TTransferDialog(QStringLiteral("dlgReadFromDC"), rsdlgreadcaption(), parent)
+    : TTransferDialog(QStringLiteral("dlgReadFromDC"), rsdlgreadcaption(), rsdlgreadstart(),
+                      rsdevcancel(), false, parent)
     , m_image(std::make_unique<TKELP_2N>()) {
     pbLoading = new QProgressBar(this);
     pbLoading->setObjectName(QStringLiteral("pbLoading"));
@@ -34,13 +35,6 @@ TdlgReadFromDC::TdlgReadFromDC(QWidget* parent)
     chkWithStatusAndProfile = new QCheckBox(rsdlgreadwithprofile(), this);
     chkWithStatusAndProfile->setObjectName(QStringLiteral("chkWithStatusAndProfile"));
 
-    btnOk = new QPushButton(rsdlgreadstart(), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnCancel = new QPushButton(rsdevcancel(), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    for (QPushButton* button : {btnOk, btnCancel})
-        button->setMinimumWidth(90);
     connect(btnOk, &QPushButton::clicked, this, &TdlgReadFromDC::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &TdlgReadFromDC::btnCancelClick);
 
@@ -52,18 +46,13 @@ TdlgReadFromDC::TdlgReadFromDC(QWidget* parent)
     port->addWidget(chkWithStatusAndProfile, 2, 1, 1, 2);
     port->setColumnStretch(2, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(10);
     layout->addWidget(pbLoading);
     layout->addLayout(port);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow());
     resize(380, 170);
     FormCreate();
 }

@@ -22,8 +22,6 @@ public:
 
     QProgressBar* pbLoading;
     QCheckBox* chkWithStatusAndProfile;
-    QPushButton* btnOk;
-    QPushButton* btnCancel;
 
     // True when only the fingerprint and the banks were (or will be) read.
     bool ReadOnlyConfig() const;

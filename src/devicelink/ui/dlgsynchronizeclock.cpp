@@ -40,7 +40,8 @@ QLabel* Separator(const QString& text, QWidget* parent) {
 } // namespace
 
 TdlgSynchronizeClock::TdlgSynchronizeClock(QWidget* parent, const Clock& clock)
-    : TTransferDialog(QStringLiteral("dlgSynchronizeClock"), rsdlgclockcaption(), parent)
+    : TTransferDialog(QStringLiteral("dlgSynchronizeClock"), rsdlgclockcaption(), rsdlgclockset(),
+                      rsdlgclockclose(), false, parent)
     , m_clock(clock) {
     spnDay = AddSpin(QStringLiteral("spnDay"), 1, 31, 2);
     spnMonth = AddSpin(QStringLiteral("spnMonth"), 1, 12, 2);
@@ -59,14 +60,6 @@ TdlgSynchronizeClock::TdlgSynchronizeClock(QWidget* parent, const Clock& clock)
     chkAutoSyncTime = new QCheckBox(rsdlgclockautotime(), this);
     chkAutoSyncTime->setObjectName(QStringLiteral("chkAutoSyncTime"));
 
-    btnOk = new QPushButton(rsdlgclockset(), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnCancel = new QPushButton(rsdlgclockclose(), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    for (QPushButton* button : {btnOk, btnCancel})
-        button->setMinimumWidth(90);
     connect(btnOk, &QPushButton::clicked, this, &TdlgSynchronizeClock::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &TdlgSynchronizeClock::btnCancelClick);
 
@@ -94,17 +87,12 @@ TdlgSynchronizeClock::TdlgSynchronizeClock(QWidget* parent, const Clock& clock)
     grid->addWidget(lblNoPort, 3, 0, 1, 8);
     grid->setColumnStretch(8, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(12);
     layout->addLayout(grid);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

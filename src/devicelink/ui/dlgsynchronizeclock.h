@@ -30,8 +30,6 @@ public:
     QSpinBox* spnSeconds;
     QCheckBox* chkAutoSyncDate;
     QCheckBox* chkAutoSyncTime;
-    QPushButton* btnOk;
-    QPushButton* btnCancel;
     QTimer* Timer1;
 
     // The six bytes of the last Set that reached the device: 0 or 6.

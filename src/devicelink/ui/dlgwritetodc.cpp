@@ -19,7 +19,8 @@
 #include <array>
 
 TdlgWriteToDC::TdlgWriteToDC(QWidget* parent)
-    : TTransferDialog(QStringLiteral("dlgWriteToDC"), rsdlgwritecaption(), parent)
+    : TTransferDialog(QStringLiteral("dlgWriteToDC"), rsdlgwritecaption(), rsdlgwritestart(),
+                      rsdevcancel(), false, parent)
     , m_writeImage(std::make_unique<TKELP_2N>()) {
     auto* banks = new QGridLayout;
     banks->setHorizontalSpacing(8);
@@ -51,29 +52,15 @@ TdlgWriteToDC::TdlgWriteToDC(QWidget* parent)
     banks->addWidget(chkOverwriteMode, 5, 1, 1, 2);
     banks->setColumnStretch(2, 1);
 
-    btnOk = new QPushButton(rsdlgwritestart(), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnOk->setAutoDefault(true);
-    btnCancel = new QPushButton(rsdevcancel(), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    for (QPushButton* button : {btnOk, btnCancel})
-        button->setMinimumWidth(100);
     connect(btnOk, &QPushButton::clicked, this, &TdlgWriteToDC::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &TdlgWriteToDC::btnCancelClick);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(10);
     layout->addLayout(banks);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow());
     resize(400, 210);
     FormCreate();
 }

@@ -30,8 +30,6 @@ public:
     QLabel* Label3;
     QProgressBar* progBar3;
     QCheckBox* chkOverwriteMode;
-    QPushButton* btnOk;
-    QPushButton* btnCancel;
 
     // The write image becomes a copy of image.
     void SetImage(const TKELP_2N& image);

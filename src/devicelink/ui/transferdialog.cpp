@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -21,7 +22,9 @@
 #include <exception>
 #include <memory>
 
-TTransferDialog::TTransferDialog(const QString& objectName, const QString& caption, QWidget* parent)
+TTransferDialog::TTransferDialog(const QString& objectName, const QString& caption,
+                                 const QString& okCaption, const QString& cancelCaption,
+                                 bool cancelIsDefault, QWidget* parent)
     : QDialog(parent) {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -38,6 +41,26 @@ TTransferDialog::TTransferDialog(const QString& objectName, const QString& capti
     lblNoPort->setTextFormat(Qt::PlainText);
     lblNoPort->setWordWrap(true);
     lblNoPort->setVisible(false);
+
+    btnOk = new QPushButton(okCaption, this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnCancel = new QPushButton(cancelCaption, this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    QPushButton* byDefault = cancelIsDefault ? btnCancel : btnOk;
+    for (QPushButton* button : {btnOk, btnCancel}) {
+        button->setAutoDefault(button == byDefault);
+        button->setDefault(button == byDefault);
+        button->setMinimumWidth(
+            qMax(100, button->fontMetrics().horizontalAdvance(button->text()) + 24));
+    }
+}
+
+QHBoxLayout* TTransferDialog::ButtonRow() {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+    return buttons;
 }
 
 void TTransferDialog::FillPorts(QPushButton* startButton) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -21,6 +22,9 @@ class TTransferDialog : public QDialog {
 public:
     QLabel* lblComPort;
     QComboBox* cmbComPort;
+    // The start and the cancel (or close) button at the bottom right.
+    QPushButton* btnOk;
+    QPushButton* btnCancel;
     // Shown instead of the port list when the system offers no serial port.
     QLabel* lblNoPort;
 
@@ -29,7 +33,13 @@ public:
     void reject() override;
 
 protected:
-    TTransferDialog(const QString& objectName, const QString& caption, QWidget* parent);
+    // okCaption and cancelCaption: the two buttons; the start button is the default unless
+    // cancelIsDefault (a command that must never run from a stray Return).
+    TTransferDialog(const QString& objectName, const QString& caption, const QString& okCaption,
+                    const QString& cancelCaption, bool cancelIsDefault, QWidget* parent);
+
+    // The two buttons right-aligned, for the bottom of the dialog's layout.
+    QHBoxLayout* ButtonRow();
 
     // Fills cmbComPort by the port list rule with the port stored in the configuration file.
     // Without any port, lblNoPort says so and startButton stays disabled.

@@ -68,10 +68,6 @@ enum Column {
 constexpr int HeadingRows = 2;
 constexpr double StartPPO2 = 1.3;
 
-QString Numbered(const char* name, int number, const char* suffix = "") {
-    return QLatin1String(name) + QString::number(number) + QLatin1String(suffix);
-}
-
 } // namespace
 
 TGasSetupPage::TGasSetupPage(TKELP_2N& working, QWidget* parent)

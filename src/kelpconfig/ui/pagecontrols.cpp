@@ -19,6 +19,10 @@
 
 namespace pagecontrols {
 
+QString Numbered(const char* name, int number, const char* suffix) {
+    return QLatin1String(name) + QString::number(number) + QLatin1String(suffix);
+}
+
 namespace {
 
 // The device stores the year as one byte above 2000; 1900-01-01 stands for "no date".

@@ -19,6 +19,9 @@ class TKELP_2N;
 // main window find it under pcSettings. Controls are owned by parent.
 namespace pagecontrols {
 
+// The name of the control of a numbered gas, diluent or column: "edt" + 3 + "AO2".
+QString Numbered(const char* name, int number, const char* suffix = "");
+
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text);
 QSpinBox* MakeSpin(QWidget* parent, const QString& objectName, int min, int max);
 // Two decimals, so a setpoint of 1.25 bar is shown and stored back as it is; step 0.1.
