@@ -69,7 +69,7 @@ void BM_WriteOut(benchmark::State& state) {
     timer.start();
     for (auto _ : state) {
         log.clear();
-        if (!WriteToDevice(image, port, false, log).ok)
+        if (!WriteToDevice(image, port, {.backup = false}, log).ok)
             state.SkipWithError("write failed");
     }
     const double read = kSettleSeconds + (18 + 3 * 256 + 4) * kSecondsPerByte;
