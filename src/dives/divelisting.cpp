@@ -16,6 +16,12 @@ const QStringList kDiveFiles{QStringLiteral("*.dive")};
 // A file cut short still loads (the missing bytes read as 0), but its dive would be shown
 // with made-up values: such a file is listed as not loaded.
 QString CheckComplete(const TKELPDiveFile& file, qint64 fileSize) {
+    if (fileSize < TKELPDiveFile::HeaderSize) {
+        return QStringLiteral("the file holds %1 bytes, less than the %2-byte header of a dive "
+                              "file")
+            .arg(fileSize)
+            .arg(TKELPDiveFile::HeaderSize);
+    }
     const qint64 announced = qint64(TKELPDiveFile::HeaderSize) +
                              file.Header().GetLongWord(TKELPDiveFile::ExtractedSizePos) +
                              file.Header().GetLongWord(TKELPDiveFile::CurrentSizePos);
