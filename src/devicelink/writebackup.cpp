@@ -47,9 +47,11 @@ QString WriteBackupFolder(const QString& settingsFolder, int serialNumber) {
 
 QString SaveWriteBackup(const TKELP_2N& deviceImage, int firmwareVersion,
                         const QString& settingsFolder, const QDateTime& moment) {
+    if (settingsFolder.isEmpty())
+        throw FileCreateError(QStringLiteral("No settings folder to keep the backup in"));
     const int serial = deviceImage.GetSerialNumber();
     const QString folder = WriteBackupFolder(settingsFolder, serial);
-    if (settingsFolder.isEmpty() || !EnsureFolder(folder)) {
+    if (!EnsureFolder(folder)) {
         throw FileCreateError(QStringLiteral("Cannot create the backup folder \"%1\"").arg(folder));
     }
     const QString stem =
