@@ -96,10 +96,14 @@ QStringList ListWriteBackups(const QString& deviceBackupFolder) {
     return files;
 }
 
-QStringList PruneWriteBackups(const QString& deviceBackupFolder, int keep) {
-    const QStringList files = ListWriteBackups(deviceBackupFolder);
+QStringList PruneWriteBackups(const QString& deviceBackupFolder, const QString& justWritten,
+                              int keep) {
+    QStringList files = ListWriteBackups(deviceBackupFolder);
+    const QString kept = QFileInfo(justWritten).absoluteFilePath();
+    files.removeIf([&](const QString& file) { return QFileInfo(file).absoluteFilePath() == kept; });
+    const qsizetype others = QFileInfo::exists(justWritten) ? keep - 1 : keep;
     QStringList notRemoved;
-    for (qsizetype i = 0; i + keep < files.size(); ++i) {
+    for (qsizetype i = 0; i + others < files.size(); ++i) {
         if (!QFile::remove(files[i]))
             notRemoved.append(files[i]);
     }

@@ -31,6 +31,8 @@ QString SaveWriteBackup(const TKELP_2N& deviceImage, int firmwareVersion,
 // their suffix). Other files in the folder are not backups and are never touched.
 QStringList ListWriteBackups(const QString& deviceBackupFolder);
 
-// Removes the oldest backups of the folder so that at most `keep` remain; returns the files
-// that could not be removed.
-QStringList PruneWriteBackups(const QString& deviceBackupFolder, int keep = KeptWriteBackups);
+// Removes the oldest backups of the folder so that at most `keep` remain, never `justWritten`
+// (a computer whose clock was set back names its newest backup as if it were the oldest);
+// returns the files that could not be removed.
+QStringList PruneWriteBackups(const QString& deviceBackupFolder, const QString& justWritten,
+                              int keep = KeptWriteBackups);

@@ -146,7 +146,7 @@ bool BackUpDevice(const WritePreparation& preparation, const WriteOptions& optio
     }
     log.append(QStringLiteral("Backup of the device's settings: ") + backupFile);
     const QString folder = QFileInfo(backupFile).absolutePath();
-    for (const QString& old : PruneWriteBackups(folder))
+    for (const QString& old : PruneWriteBackups(folder, backupFile))
         log.append(QStringLiteral("Cannot remove the old backup ") + old);
     return true;
 }

@@ -96,4 +96,18 @@ TEST_F(WriteBackupTest, TheFiftyFirstBackupRemovesTheOldestOnlyAfterItWasWritten
     EXPECT_TRUE(QFileInfo::exists(notes));
 }
 
+TEST_F(WriteBackupTest, BackupOfAClockSetBackIsNotTheOneRemoved) {
+    TKELP_2N image;
+    EditedImage(image);
+    QStringList older;
+    for (int i = 0; i < KeptWriteBackups; ++i)
+        older.append(SaveWriteBackup(image, 260, m_settings.path(), kMoment.addDays(-i)));
+    const QString newest =
+        SaveWriteBackup(image, 260, m_settings.path(), kMoment.addYears(-5)); // clock set back
+    EXPECT_TRUE(PruneWriteBackups(DeviceFolder(), newest).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(newest));
+    EXPECT_FALSE(QFileInfo::exists(older.last()));
+    EXPECT_EQ(ListWriteBackups(DeviceFolder()).size(), KeptWriteBackups);
+}
+
 } // namespace
