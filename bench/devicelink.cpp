@@ -65,11 +65,13 @@ void BM_WriteOut(benchmark::State& state) {
         state.SkipWithError("read-out failed");
         return;
     }
+    WriteOptions options;
+    options.backup = false; // the transfer alone
     QElapsedTimer timer;
     timer.start();
     for (auto _ : state) {
         log.clear();
-        if (!WriteToDevice(image, port, false, log).ok)
+        if (!WriteToDevice(image, port, options, log).ok)
             state.SkipWithError("write failed");
     }
     const double read = kSettleSeconds + (18 + 3 * 256 + 4) * kSecondsPerByte;

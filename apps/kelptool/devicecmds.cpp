@@ -1,8 +1,12 @@
 #include "devicecmds.h"
 
+#include "cfoptions.h"
 #include "divecmds.h"
 #include "setcmds.h"
+#include "terminalprogress.h"
 #include "toolsupport.h"
+
+#include "customfunctions/cflist.h"
 
 #include "devicelink/devicecontrol.h"
 #include "devicelink/portlist.h"
@@ -10,8 +14,10 @@
 #include "devicelink/writeout.h"
 #include "devicemodel/kelp_2n.h"
 #include "devicemodel/kelperror.h"
+#include "sets/reportformat.h"
 #include "sets/setfile.h"
 #include "sets/setfilenames.h"
+#include "sets/settingscomparison.h"
 #include "shell/paths.h"
 
 #include <QDateTime>
@@ -88,6 +94,36 @@ QStringList SaveBinarySet(const TKELP_2N& image, const QString& base, bool withB
     return files;
 }
 
+// What a write would change, worked out with the device's own preliminary read: the
+// settings Difference report with the device as it is now on the left and what would be
+// written on the right, then the custom functions the write creates or clears.
+int PrintWritePreview(const TKELP_2N& image, const QString& port, bool overwriteAll,
+                      const QCommandLineParser& parser) {
+    QStringList log;
+    WritePreparation preparation;
+    const bool prepared = PrepareWrite(image, port, overwriteAll, preparation, log);
+    WriteLogFile(parser, log);
+    if (!prepared)
+        return TransferFailed(QStringLiteral("reading the device for the dry run"), port, log);
+    const TKELP_2N& device = preparation.device;
+    const TCFList titles(CFFolderOption(parser), CFCountOrZero(device), CFLanguageOption(parser),
+                         FirmwareOrZero(device), GetAppDataFolder());
+    QStringList lines;
+    BuildSettingsComparison(titles, device, preparation.write, CompareMode::Difference, lines);
+    QTextStream& out = Out();
+    out << "Dry run: nothing was sent to " << port << ".\n"
+        << "Settings that would change (the device now, then what would be written):\n";
+    for (const QString& line : lines)
+        out << line << '\n';
+    for (const QString& line : preparation.adjustments) {
+        if (line.startsWith(QStringLiteral("Creating CF")) ||
+            line.startsWith(QStringLiteral("Clearing CF")))
+            out << line << '\n';
+    }
+    out.flush();
+    return 0;
+}
+
 } // namespace
 
 int RunPorts(const QStringList& arguments) {
@@ -148,7 +184,9 @@ int RunRead(const QStringList& arguments) {
 
     TKELP_2N image;
     QStringList log;
-    const bool ok = ReadFromDevice(image, port, withProfile, log);
+    TTerminalProgress progress;
+    const bool ok = ReadFromDevice(image, port, withProfile, log, progress.ForRead(image));
+    progress.Clear();
     WriteLogFile(parser, log);
     if (!ok)
         return TransferFailed(QStringLiteral("reading the device"), port, log);
@@ -189,6 +227,15 @@ int RunWrite(const QStringList& arguments) {
     parser.addOption({QStringLiteral("overwrite-all"),
                       QStringLiteral("Also overwrite the device's battery and temperature "
                                      "statistics.")});
+    parser.addOption({QStringLiteral("no-backup"),
+                      QStringLiteral("Do not keep the device's settings before the write (by "
+                                     "default they are saved as a set file in the settings "
+                                     "folder's Backups/SERIAL/; the newest 50 are kept).")});
+    parser.addOption({QStringLiteral("dry-run"),
+                      QStringLiteral("Read the device and print the settings that the write "
+                                     "would change, and the custom functions it would create "
+                                     "or clear; send nothing.")});
+    AddCFOptions(parser);
     int exitCode = 0;
     if (!ParseCommand(parser, arguments,
                       QStringLiteral("Writes the settings banks to the dive computer, checking "
@@ -211,12 +258,23 @@ int RunWrite(const QStringList& arguments) {
             image.LoadBank2File(base + QStringLiteral(".bb2"));
     }
 
+    const bool overwriteAll = parser.isSet(QStringLiteral("overwrite-all"));
+    if (parser.isSet(QStringLiteral("dry-run")))
+        return PrintWritePreview(image, port, overwriteAll, parser);
+
+    WriteOptions options;
+    options.overwriteAll = overwriteAll;
+    options.backup = !parser.isSet(QStringLiteral("no-backup"));
+    options.settingsFolder = GetSettingsPath();
     QStringList log;
-    const WriteResult result =
-        WriteToDevice(image, port, parser.isSet(QStringLiteral("overwrite-all")), log);
+    TTerminalProgress progress;
+    const WriteResult result = WriteToDevice(image, port, options, log, progress.ForWrite());
+    progress.Clear();
     WriteLogFile(parser, log);
     if (!result.ok)
         return TransferFailed(QStringLiteral("writing the device"), port, log);
+    if (!result.backupFile.isEmpty())
+        Out() << "Backup of the device's settings: " << result.backupFile << "\n";
     Out() << "Wrote bank 0, bank 1" << (result.hasBank2 ? ", bank 2" : "") << " to " << port
           << "\n";
     return 0;

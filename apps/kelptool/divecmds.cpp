@@ -5,9 +5,12 @@
 
 #include "devicemodel/kelp_2n.h"
 #include "dives/diveextraction.h"
+#include "dives/divelisting.h"
 #include "shell/paths.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,4 +65,35 @@ int RunExtract(const QStringList& arguments) {
     LoadImageArgument(image, argument);
     return ExtractAndReport(image, parser.isSet(kFolderOption) ? parser.value(kFolderOption)
                                                                : GetProfilesPath());
+}
+
+int RunDives(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption csv(QStringLiteral("csv"),
+                                 QStringLiteral("Write CSV (RFC 4180, with a header record) for "
+                                                "spreadsheets and logbooks."));
+    parser.addOption(csv);
+    int exitCode = 0;
+    if (!ParseCommand(parser, arguments,
+                      QStringLiteral("Lists the dive files of a device folder, or of every "
+                                     "device folder below a profiles folder: dive number, "
+                                     "date, start time, maximum depth in metres, duration in "
+                                     "minutes and file, sorted by number. A file that does not "
+                                     "load is listed with the reason and makes the exit code "
+                                     "1."),
+                      {QStringLiteral("FOLDER")}, exitCode))
+        return exitCode;
+    const std::vector<TDiveListRow> rows = ListDiveFiles(parser.positionalArguments().constFirst());
+    QTextStream& out = Out();
+    if (parser.isSet(csv)) {
+        for (const QString& record : DiveListCsv(rows))
+            out << record << "\r\n";
+    } else {
+        for (const QString& line : DiveListTable(rows))
+            out << line << '\n';
+    }
+    out.flush();
+    const bool allLoaded =
+        std::all_of(rows.begin(), rows.end(), [](const TDiveListRow& row) { return row.loaded(); });
+    return allLoaded ? 0 : 1;
 }

@@ -7,6 +7,7 @@ class TKELP_2N;
 
 // kelptool's dive subcommands.
 int RunExtract(const QStringList& arguments);
+int RunDives(const QStringList& arguments);
 
 // Extracts the dives of image into the device's folder below profilesFolder and prints the
 // files written and the summary; returns the exit code. Shared with `read --extract`.

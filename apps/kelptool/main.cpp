@@ -28,6 +28,7 @@ const std::vector<ToolCommand>& Commands() {
          RunConvert},
         {QStringLiteral("extract"), QStringLiteral("extract the dives of a binary set into files"),
          RunExtract},
+        {QStringLiteral("dives"), QStringLiteral("list the dive files of a folder"), RunDives},
         {QStringLiteral("list"), QStringLiteral("print the parameter list of an image"), RunList},
         {QStringLiteral("dump"), QStringLiteral("print the banks or the profile memory in hex"),
          RunDump},

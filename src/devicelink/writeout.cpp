@@ -2,7 +2,11 @@
 
 #include "devicelink/readout.h"
 #include "devicelink/serialsession.h"
+#include "devicelink/writebackup.h"
 #include "devicemodel/kelp_2n.h"
+#include "devicemodel/kelperror.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -109,28 +113,64 @@ bool WriteBank(TSerialSession& session, const TKELP_2N& image, int bank, QString
     return true;
 }
 
-WriteResult WriteToDevice(const TKELP_2N& image, const QString& port, bool overwriteAll,
+bool PrepareWrite(const TKELP_2N& image, const QString& port, bool overwriteAll,
+                  WritePreparation& preparation, QStringList& log) {
+    if (!ReadFromDevice(preparation.device, port, false, log))
+        return false;
+    const int firmware = preparation.device.Fingerprint().GetVersion();
+    preparation.firmwareVersion = firmware;
+    preparation.hasBank2 = DeviceFirmware::HasBank2(firmware);
+    preparation.write.CopyFrom(image);
+    if (!BanksComplete(preparation.write, preparation.hasBank2 ? 3 : 2, log))
+        return false;
+    preparation.adjustments.clear();
+    PrepareWriteImage(preparation.write, preparation.device, overwriteAll, preparation.adjustments);
+    log.append(preparation.adjustments);
+    return true;
+}
+
+namespace {
+
+// Keeps what the device holds before anything is sent; false (with the reason in the log)
+// when that is not possible, and then nothing may be sent.
+bool BackUpDevice(const WritePreparation& preparation, const WriteOptions& options,
+                  QStringList& log, QString& backupFile) {
+    const Clock& clock = options.clock ? *options.clock : systemClock();
+    try {
+        backupFile = SaveWriteBackup(preparation.device, preparation.firmwareVersion,
+                                     options.settingsFolder, clock.now());
+    } catch (const KelpError& error) {
+        log.append(error.message());
+        log.append(QStringLiteral("Nothing was written to the device"));
+        return false;
+    }
+    log.append(QStringLiteral("Backup of the device's settings: ") + backupFile);
+    const QString folder = QFileInfo(backupFile).absolutePath();
+    for (const QString& old : PruneWriteBackups(folder, backupFile))
+        log.append(QStringLiteral("Cannot remove the old backup ") + old);
+    return true;
+}
+
+} // namespace
+
+WriteResult WriteToDevice(const TKELP_2N& image, const QString& port, const WriteOptions& options,
                           QStringList& log, const BankProgressFn& progress) {
     WriteResult result;
-    TKELP_2N deviceImage;
-    if (!ReadFromDevice(deviceImage, port, false, log))
+    WritePreparation preparation;
+    const bool prepared = PrepareWrite(image, port, options.overwriteAll, preparation, log);
+    result.firmwareVersion = preparation.firmwareVersion;
+    result.hasBank2 = preparation.hasBank2;
+    if (!prepared)
         return result;
-    const int firmware = deviceImage.Fingerprint().GetVersion();
-    result.firmwareVersion = firmware;
-    result.hasBank2 = DeviceFirmware::HasBank2(firmware);
+    if (options.backup && !BackUpDevice(preparation, options, log, result.backupFile))
+        return result;
+
     const int bankCount = result.hasBank2 ? 3 : 2;
-
-    TKELP_2N writeImage;
-    writeImage.CopyFrom(image);
-    if (!BanksComplete(writeImage, bankCount, log))
-        return result;
-    PrepareWriteImage(writeImage, deviceImage, overwriteAll, log);
-
     TSerialSession session(port);
     session.OpenAndConfigure();
     result.ok = true;
     for (int bank = 0; bank < bankCount && result.ok; ++bank)
-        result.ok = WriteBank(session, writeImage, bank, log, progress);
+        result.ok = WriteBank(session, preparation.write, bank, log, progress);
     session.Close();
     return result;
 }

@@ -1,32 +1,59 @@
 #pragma once
 
 #include "devicelink/devicecommands.h"
+#include "devicemodel/kelp_2n.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class TKELP_2N;
 class TSerialSession;
 
 // Progress of a bank write: bank 0..2 and the position just sent (5..256).
 using BankProgressFn = std::function<void(int bank, int position)>;
 
+struct WriteOptions {
+    bool overwriteAll = false;    // also send the image's battery and temperature statistics
+    bool backup = true;           // keep the device's settings as a set file before sending
+    QString settingsFolder;       // the backups go below it (see writebackup.h)
+    const Clock* clock = nullptr; // stamps the backup; the system clock when null
+};
+
 struct WriteResult {
     bool ok = false;         // every bank written and every echo matched
     bool hasBank2 = false;   // the device's firmware has bank 2 (known after the preliminary read)
     int firmwareVersion = 0; // the device's, from the preliminary read; 0 when that failed
+    QString backupFile;      // the backup written before the first bank; empty when none
 };
+
+// What a write would send, worked out without sending anything.
+struct WritePreparation {
+    TKELP_2N device;         // the device's memory as the preliminary read brought it
+    TKELP_2N write;          // the image with the adjustments, as it would be sent
+    QStringList adjustments; // the lines PrepareWriteImage logged
+    int firmwareVersion = 0; // the device's
+    bool hasBank2 = false;
+};
+
+// The write up to the point where it would send: the preliminary read (no profile), the check
+// that the image's banks are complete and PrepareWriteImage. Every step goes into log. False
+// when the device could not be read or the image cannot be written. Never throws for device
+// problems; `image` is not changed.
+bool PrepareWrite(const TKELP_2N& image, const QString& port, bool overwriteAll,
+                  WritePreparation& preparation, QStringList& log);
 
 // Writes the settings banks of `image` to the device on `port`.
 //
 // Reads the device first (no profile), keeps the device's battery and temperature statistics
 // unless overwriteAll, reconciles the custom functions beyond the image's count with the
-// device's, then sends banks 0, 1 and (firmware above 2.21) 2, positions 5-256, checking the
-// echo of every byte. `image` itself is not changed: the adjustments go into a copy. Every
-// step is appended to log. Device problems never throw; they end in ok == false.
-WriteResult WriteToDevice(const TKELP_2N& image, const QString& port, bool overwriteAll,
+// device's, then (unless told not to) saves what the device held as a backup set file below
+// the settings folder and removes backups beyond the newest KeptWriteBackups, and only then
+// sends banks 0, 1 and (firmware above 2.21) 2, positions 5-256, checking the echo of every
+// byte. A backup that cannot be written stops the write before anything is sent. `image`
+// itself is not changed: the adjustments go into a copy. Every step is appended to log.
+// Device and backup problems never throw; they end in ok == false.
+WriteResult WriteToDevice(const TKELP_2N& image, const QString& port, const WriteOptions& options,
                           QStringList& log, const BankProgressFn& progress = {});
 
 // The adjustments the write makes to its copy of the image after the preliminary read:

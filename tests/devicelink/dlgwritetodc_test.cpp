@@ -7,6 +7,8 @@
 #include "shell/ui/modalresult.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -83,6 +85,40 @@ TEST_F(WriteDialogTest, AnEchoFaultShowsTheLogWithTheFailingByteAndStopsTheWrite
         << log.toStdString();
     EXPECT_EQ(dialog.progBar1->value(), 17);
     EXPECT_EQ(dialog.progBar2->value(), 0) << "bank 1 is not written";
+}
+
+TEST_F(WriteDialogTest, KeepsABackupInTheSettingsFolderAndShowsWhenItCannot) {
+    TKELP_2N image;
+    EditedImage(image);
+    const QString backups =
+        IncludeTrailingPathDelimiter(GetSettingsPath()) + QStringLiteral("Backups/1234/");
+    {
+        TdlgWriteToDC dialog;
+        dialog.SetImage(image);
+        ModalDialogs dialogs;
+        dialogs.press(QStringLiteral("btnOk"));
+        EXPECT_EQ(Write(dialog, dialogs), mrOk);
+        EXPECT_TRUE(dialog.Succeeded());
+        EXPECT_EQ(QDir(backups).entryList(QDir::Files).size(), 1);
+    }
+    // A settings folder that cannot hold the backup: the write fails as any failed write does.
+    const QString blocker = env.filePath(QStringLiteral("blocker"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(SetSettingsPath(blocker));
+    sim.device().clearTranscript();
+    TdlgWriteToDC dialog;
+    dialog.SetImage(image);
+    ModalDialogs dialogs;
+    dialogs.press(QStringLiteral("btnOk")).press(QStringLiteral("btnOk"));
+    EXPECT_EQ(Write(dialog, dialogs), mrOk);
+    EXPECT_FALSE(dialog.Succeeded());
+    ASSERT_EQ(dialogs.seen().size(), 2);
+    EXPECT_EQ(dialogs.seen()[1].className, QStringLiteral("TdlgTransferError"));
+    EXPECT_TRUE(dialogs.seen()[1].contains(blocker + QStringLiteral("/Backups/1234/")));
+    for (const auto& entry : sim.device().transcript())
+        EXPECT_TRUE(entry.command != 'd' && entry.command != 'i' && entry.command != 'n');
 }
 
 class OldFirmwareWriteDialogTest : public WriteDialogTest {

@@ -6,6 +6,14 @@
 
 namespace {
 
+// The transfer alone; the backup before it has tests of its own.
+WriteOptions NoBackup(bool overwriteAll) {
+    WriteOptions options;
+    options.overwriteAll = overwriteAll;
+    options.backup = false;
+    return options;
+}
+
 // The working image the user edits: a copy of what the device holds, with some changes.
 void ReadImage(SimDevice& sim, TKELP_2N& image) {
     QStringList log;
@@ -38,7 +46,7 @@ TEST_F(WriteOutTest, DeviceReceivesPositions5To256OfEveryBankAndKeepsItsStatisti
     sim.device().clearTranscript();
 
     QStringList log;
-    const WriteResult result = WriteToDevice(image, sim.port(), false, log);
+    const WriteResult result = WriteToDevice(image, sim.port(), NoBackup(false), log);
     ASSERT_TRUE(result.ok) << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(result.hasBank2);
     EXPECT_TRUE(log.contains(QStringLiteral("Overwriting data done")));
@@ -69,7 +77,7 @@ TEST_F(WriteOutTest, OverwriteAllSendsTheImagesStatistics) {
     image.SetLowestBatteryVoltageMV(3001);
     image.SetTempExtrMin(-15);
     QStringList log;
-    ASSERT_TRUE(WriteToDevice(image, sim.port(), true, log).ok);
+    ASSERT_TRUE(WriteToDevice(image, sim.port(), NoBackup(true), log).ok);
     EXPECT_FALSE(log.contains(QStringLiteral("Overwriting data done")));
     TKELP_2N written;
     written.Bank0().SetData(Bytes(sim.device().memory().bank[0]));
@@ -84,7 +92,7 @@ TEST_F(WriteOutTest, ImageIsNotChanged) {
     TKELP_2N before;
     before.CopyFrom(image);
     QStringList log;
-    ASSERT_TRUE(WriteToDevice(image, sim.port(), false, log).ok);
+    ASSERT_TRUE(WriteToDevice(image, sim.port(), NoBackup(false), log).ok);
     EXPECT_TRUE(image.BanksEqual(before));
 }
 
@@ -95,7 +103,7 @@ TEST(WriteOutFirmwareTest, Firmware221WritesNoBank2AndReconcilesOnly64Functions)
     ReadImage(sim, image);
     sim.device().clearTranscript();
     QStringList log;
-    const WriteResult result = WriteToDevice(image, sim.port(), false, log);
+    const WriteResult result = WriteToDevice(image, sim.port(), NoBackup(false), log);
     ASSERT_TRUE(result.ok);
     EXPECT_FALSE(result.hasBank2);
     const auto writes = WritesOf(sim.device().transcript());
@@ -174,7 +182,7 @@ TEST_F(WriteOutTest, WrongEchoStopsAtThatByteWithTheExactLine) {
     sim.device().addFault(FaultOf("echo:0:17:" + std::to_string(wrong)));
     sim.device().clearTranscript();
     QStringList log;
-    EXPECT_FALSE(WriteToDevice(image, sim.port(), false, log).ok);
+    EXPECT_FALSE(WriteToDevice(image, sim.port(), NoBackup(false), log).ok);
     EXPECT_EQ(log.last(), QStringLiteral("ERROR Bank0 Byte17 Send:%1 <> Recieved: %2")
                               .arg(HexByte(sent), HexByte(wrong)));
     const auto writes = WritesOf(sim.device().transcript());
@@ -188,7 +196,7 @@ TEST_F(WriteOutTest, MissingAcknowledgementFailsTheWrite) {
     ReadImage(sim, image);
     sim.device().addFault(FaultOf("noack:1"));
     QStringList log;
-    EXPECT_FALSE(WriteToDevice(image, sim.port(), false, log).ok);
+    EXPECT_FALSE(WriteToDevice(image, sim.port(), NoBackup(false), log).ok);
     EXPECT_EQ(log.last(), QStringLiteral("Bank1 not written: no acknowledgement from the device"));
     EXPECT_FALSE(log.contains(QStringLiteral("Writing EEPROM Bank2 ----------- ")));
 }
@@ -199,7 +207,7 @@ TEST_F(WriteOutTest, FailedPreliminaryReadWritesNothing) {
     sim.device().addFault(FaultOf("short:j:10"));
     sim.device().clearTranscript();
     QStringList log;
-    EXPECT_FALSE(WriteToDevice(image, sim.port(), false, log).ok);
+    EXPECT_FALSE(WriteToDevice(image, sim.port(), NoBackup(false), log).ok);
     EXPECT_TRUE(WritesOf(sim.device().transcript()).empty());
     EXPECT_EQ(log.first(), QStringLiteral("Port: ") + sim.port());
 }
@@ -210,7 +218,7 @@ TEST_F(WriteOutTest, ShortBankIsRefusedBeforeAnythingIsSent) {
     image.Bank1().SetSize(200);
     sim.device().clearTranscript();
     QStringList log;
-    EXPECT_FALSE(WriteToDevice(image, sim.port(), false, log).ok);
+    EXPECT_FALSE(WriteToDevice(image, sim.port(), NoBackup(false), log).ok);
     EXPECT_TRUE(WritesOf(sim.device().transcript()).empty());
     EXPECT_EQ(log.last(),
               QStringLiteral("Bank1 holds 200 bytes instead of 256; nothing was written"));

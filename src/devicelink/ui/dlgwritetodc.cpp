@@ -3,6 +3,7 @@
 #include "devicelink/texts.h"
 #include "devicelink/writeout.h"
 #include "devicemodel/kelp_2n.h"
+#include "shell/paths.h"
 #include "shell/ui/dlgtransfererror.h"
 #include "shell/ui/modalresult.h"
 #include "shell/ui/windowhelpers.h"
@@ -82,7 +83,9 @@ void TdlgWriteToDC::SetImage(const TKELP_2N& image) {
 void TdlgWriteToDC::btnOkClick() {
     StorePort();
     const QString port = ChosenPort();
-    const bool overwriteAll = chkOverwriteMode->isChecked();
+    WriteOptions options;
+    options.overwriteAll = chkOverwriteMode->isChecked();
+    options.settingsFolder = GetSettingsPath(); // the backup of the device goes below it
     for (QProgressBar* bar : {progBar1, progBar2, progBar3})
         bar->setValue(0);
     const std::array<ProgressFn, 3> bars{ProgressTo(progBar1), ProgressTo(progBar2),
@@ -93,7 +96,7 @@ void TdlgWriteToDC::btnOkClick() {
     };
     QStringList log;
     WriteResult result;
-    RunTransfer([&] { result = WriteToDevice(*m_writeImage, port, overwriteAll, log, progress); });
+    RunTransfer([&] { result = WriteToDevice(*m_writeImage, port, options, log, progress); });
     m_succeeded = result.ok;
     // Known once the preliminary read brought the device's firmware version.
     if (result.firmwareVersion != 0) {
