@@ -2,6 +2,7 @@
 
 #include "customfunctions/cflist.h"
 #include "customfunctions/ui/cfpages.h"
+#include "customfunctions/ui/dlgcftabcustomize.h"
 #include "devicelink/ui/dlgdeletedecodata.h"
 #include "devicelink/ui/dlgreadfromdc.h"
 #include "devicelink/ui/dlgsynchronizeclock.h"
@@ -207,6 +208,8 @@ void TfrmMain::BuildMenus() {
     connect(MenuItem1, &QAction::triggered, this, &TfrmMain::MenuItem1Click);
     connect(mnuEditClear, &QAction::triggered, this, &TfrmMain::mnuEditClearClick);
     connect(mnuEditUndo, &QAction::triggered, this, &TfrmMain::mnuEditUndoClick);
+    connect(mnuOptCustomizeCFTabs, &QAction::triggered, this,
+            &TfrmMain::mnuOptCustomizeCFTabsClick);
     connect(mnuOptUpdate, &QAction::triggered, this, &TfrmMain::mnuOptUpdateClick);
     connect(mnuHlpAbout, &QAction::triggered, this, &TfrmMain::mnuHlpAboutClick);
 
@@ -235,7 +238,6 @@ void TfrmMain::BuildMenus() {
                              mnuEditDumpDifference,
                              mnuEditDumpCompare,
                              mnuOptOptions,
-                             mnuOptCustomizeCFTabs,
                              mnuOptUpdate})
         pending->setEnabled(false);
 }
@@ -528,6 +530,18 @@ void TfrmMain::mnuEditUndoClick() {
     const QString fileName = m_working->GetFileName();
     m_working->CopyFrom(*m_reference);
     m_working->SetFileName(fileName);
+    RefreshAll();
+}
+
+void TfrmMain::mnuOptCustomizeCFTabsClick() {
+    RunGuarded(this, [this] {
+        TdlgCFTabCustomize dialog(m_programFolder, m_appDataFolder, m_cfLanguage, this);
+        dialog.exec();
+    });
+    // A saved layout is read again, whatever the dialog's result.
+    const TBusyCursor busy;
+    if (TCFList* list = m_cfPages->CFList())
+        list->InvalidateVersion();
     RefreshAll();
 }
 

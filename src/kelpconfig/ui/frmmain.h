@@ -143,6 +143,7 @@ public slots:
     void MenuItem1Click();
     void mnuEditClearClick();
     void mnuEditUndoClick();
+    void mnuOptCustomizeCFTabsClick();
     void mnuOptUpdateClick();
     void mnuHlpAboutClick();
     void Timer1Timer();
