@@ -84,7 +84,13 @@ TdlgCFTabCustomize::TdlgCFTabCustomize(const QString& programFolder, const QStri
     FormCreate();
 }
 
-TdlgCFTabCustomize::~TdlgCFTabCustomize() = default;
+TdlgCFTabCustomize::~TdlgCFTabCustomize() {
+    // The controls outlive the list by a moment: nothing they signal while they go may reach
+    // the handlers.
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    for (QWidget* control : controls)
+        disconnect(control, nullptr, this, nullptr);
+}
 
 QPushButton* TdlgCFTabCustomize::AddButton(const QString& objectName, const QString& text,
                                            int designWidth, int designHeight) {
