@@ -234,6 +234,12 @@ TEST_F(MainWindowTest, MenusCarryTheirAcceleratorsAndTheDeviceMenuOpensTheReadDi
     EXPECT_EQ(window->mnuKELP2_Read->text(), QStringLiteral("&Read from KELP..."));
     EXPECT_EQ(window->MenuItem1->text(), QStringLiteral("Reset &deco data..."));
     EXPECT_EQ(window->spbKELP2_Download->toolTip(), QStringLiteral("Get Data from KELP2N/C"));
+    // Every command is connected.
+    for (const QAction* action : window->findChildren<QAction*>()) {
+        if (!action->objectName().isEmpty()) {
+            EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+        }
+    }
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     ModalDialogs dialogs;

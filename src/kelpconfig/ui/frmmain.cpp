@@ -2,6 +2,7 @@
 
 #include "customfunctions/cflist.h"
 #include "customfunctions/ui/cfpages.h"
+#include "customfunctions/ui/dlgcftabcustomize.h"
 #include "devicelink/ui/dlgdeletedecodata.h"
 #include "devicelink/ui/dlgreadfromdc.h"
 #include "devicelink/ui/dlgsynchronizeclock.h"
@@ -208,12 +209,12 @@ void TfrmMain::BuildMenus() {
     connect(MenuItem1, &QAction::triggered, this, &TfrmMain::MenuItem1Click);
     connect(mnuEditClear, &QAction::triggered, this, &TfrmMain::mnuEditClearClick);
     connect(mnuEditUndo, &QAction::triggered, this, &TfrmMain::mnuEditUndoClick);
+    connect(mnuOptCustomizeCFTabs, &QAction::triggered, this,
+            &TfrmMain::mnuOptCustomizeCFTabsClick);
     connect(mnuOptUpdate, &QAction::triggered, this, &TfrmMain::mnuOptUpdateClick);
     connect(mnuHlpAbout, &QAction::triggered, this, &TfrmMain::mnuHlpAboutClick);
 
     connect(mnuOptOptions, &QAction::triggered, this, &TfrmMain::mnuOptOptionsClick);
-    // Enabled when the tab customisation dialog is connected.
-    mnuOptCustomizeCFTabs->setEnabled(false);
 }
 
 QToolButton* TfrmMain::AddToolButton(const QString& objectName, TToolIcon icon,
@@ -512,6 +513,18 @@ void TfrmMain::mnuOptOptionsClick() {
     // A new language shows at the next refresh; the pages are not rebuilt here.
     if (dialog.exec() == mrOk)
         ReadLanguageAndRules();
+}
+
+void TfrmMain::mnuOptCustomizeCFTabsClick() {
+    RunGuarded(this, [this] {
+        TdlgCFTabCustomize dialog(m_programFolder, m_appDataFolder, m_cfLanguage, this);
+        dialog.exec();
+    });
+    // A saved layout is read again, whatever the dialog's result.
+    const TBusyCursor busy;
+    if (TCFList* list = m_cfPages->CFList())
+        list->InvalidateVersion();
+    RefreshAll();
 }
 
 void TfrmMain::mnuOptUpdateClick() {

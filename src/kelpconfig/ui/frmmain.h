@@ -64,7 +64,7 @@ public:
     bool UpdateByCount() const { return m_updateByCount; }
     bool UpdateByVersion() const { return m_updateByVersion; }
 
-    // Menu entries. The tab customisation entry stays disabled until its dialog is connected.
+    // Menu entries.
     QMenu* mnuFile;
     QAction* mnuFileOpen;
     QAction* mnuFileSave;
@@ -143,6 +143,7 @@ public slots:
     void mnuEditClearClick();
     void mnuEditUndoClick();
     void mnuOptOptionsClick();
+    void mnuOptCustomizeCFTabsClick();
     void mnuOptUpdateClick();
     void mnuHlpAboutClick();
     void Timer1Timer();
