@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace {
 
@@ -45,6 +46,7 @@ TEST_F(WriteDialogTest, WritesTheEditsAndKeepsTheDeviceStatisticsUnlessOverwrite
         const int voltageBefore = DeviceVoltage(sim.device().memory());
         TdlgWriteToDC dialog;
         EXPECT_FALSE(dialog.chkOverwriteMode->isEnabled()) << "only the main window unlocks it";
+        EXPECT_TRUE(dialog.btnOk->isDefault()) << "Return starts the upload";
         dialog.SetImage(image);
         dialog.chkOverwriteMode->setEnabled(overwriteAll);
         dialog.chkOverwriteMode->setChecked(overwriteAll);
