@@ -2,7 +2,8 @@
 
 #include "shell/config.h"
 
-#include <QFile>
+#include "devicemodel/loadfile.h"
+#include "shell/initext.h"
 
 // Debian's SimpleIni keeps its template bodies behind SI_IMPLEMENTATION; without conversion
 // the char interface hands us the raw bytes, which is what the file format wants.
@@ -30,19 +31,35 @@ TIniReader& TIniReader::operator=(TIniReader&&) noexcept = default;
 
 bool TIniReader::Load(const QString& fileName) {
     m_document = std::make_unique<Document>();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    m_problem.clear();
+    if (!EntryExists(fileName))
         return false;
-    LoadData(file.readAll());
-    return file.error() == QFileDevice::NoError;
+    const std::optional<TIniText> text = ReadIniFile(fileName, m_problem);
+    if (!text)
+        return false;
+    if (!Parse(text->bytes)) {
+        m_problem = QStringLiteral("File \"%1\": %2").arg(fileName, m_problem);
+        return false;
+    }
+    return true;
 }
 
-void TIniReader::LoadData(const QByteArray& data) {
+bool TIniReader::LoadData(const QByteArray& data) {
     m_document = std::make_unique<Document>();
-    if (data.isEmpty())
-        return;
-    if (m_document->ini.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0)
+    m_problem.clear();
+    const std::optional<TIniText> text = DecodeIniText(data, m_problem);
+    return text && Parse(text->bytes);
+}
+
+bool TIniReader::Parse(const QByteArray& text) {
+    if (text.isEmpty())
+        return true;
+    if (m_document->ini.LoadData(text.constData(), static_cast<size_t>(text.size())) < 0) {
         m_document = std::make_unique<Document>();
+        m_problem = QStringLiteral("it cannot be parsed as an INI file");
+        return false;
+    }
+    return true;
 }
 
 std::optional<QByteArray> TIniReader::RawValue(const QString& section, const QString& key) const {
