@@ -89,6 +89,8 @@ int checkedCount(int count, const QString& fileName, const QString& section, con
 // A missing file reads as empty; one that exists but cannot be used is refused, instead of
 // silently giving every value its default.
 TIniReader readOrThrow(const QString& fileName) {
+    if (fileName.isEmpty())
+        return {};
     TIniReader reader(fileName);
     if (!reader.Problem().isEmpty())
         throw FormatError(reader.Problem());
@@ -236,6 +238,9 @@ int TCFList::FindVersion(int firmwareVersion) const {
 }
 
 QString TCFList::DefinitionFileName() const {
+    // A language that is no code names no file (it may hold anything, even a NUL).
+    if (!IsLanguageCode(m_language))
+        return {};
     return QDir(m_cfFolder)
         .filePath(QStringLiteral("cf_") + m_language + QLatin1Char('_') + versionText(m_version) +
                   QStringLiteral(".cfg"));

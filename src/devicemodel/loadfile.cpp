@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
@@ -31,12 +33,20 @@ QString notRegular(const QString& what) {
     return QStringLiteral("it is %1, not a regular file").arg(what);
 }
 
-// Reads at most maxSize + 1 bytes, so a file that grows while it is read is still refused.
+// Reads in pieces until the end or until more than maxSize bytes arrived, so a file that grows
+// while it is read is still refused, and the buffer follows the file's real length.
 QByteArray readAll(QFile& file, const QString& fileName, const QString& kind, qint64 maxSize) {
-    QByteArray bytes = file.read(maxSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        throw FileOpenError(
-            QStringLiteral("Cannot read %1 \"%2\": %3").arg(kind, fileName, file.errorString()));
+    constexpr qint64 Piece = 64 * 1024;
+    QByteArray bytes;
+    while (bytes.size() <= maxSize) {
+        const QByteArray piece = file.read(std::min(Piece, maxSize + 1 - bytes.size()));
+        if (file.error() != QFileDevice::NoError) {
+            throw FileOpenError(QStringLiteral("Cannot read %1 \"%2\": %3")
+                                    .arg(kind, fileName, file.errorString()));
+        }
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
     }
     if (bytes.size() > maxSize)
         tooLarge(kind, fileName, bytes.size(), maxSize);

@@ -8,6 +8,10 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <system_error>
 
@@ -46,6 +50,17 @@ QString checkTarget(const QString& target) {
     return {};
 }
 
+// On disk before it is renamed over the old file, as QSaveFile does, so a power cut never
+// leaves an empty file in place of the old one.
+bool syncToDisk(QFile& file) {
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    Q_UNUSED(file);
+    return true;
+#endif
+}
+
 // A new, unique name beside target; the file is created empty to reserve the name.
 QString reserveNameBeside(const QString& target, QString& problem) {
     const QFileInfo info(target);
@@ -67,7 +82,7 @@ QString writeTemp(Staged& staged, const QByteArray& data) {
     QFile file(staged.temp);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QStringLiteral("cannot create it: %1").arg(file.errorString());
-    if (file.write(data) != data.size() || !file.flush()) {
+    if (file.write(data) != data.size() || !file.flush() || !syncToDisk(file)) {
         return QStringLiteral("only part of its %1 bytes could be written: %2")
             .arg(data.size())
             .arg(file.errorString());

@@ -51,9 +51,36 @@ bool TIniReader::LoadData(const QByteArray& data) {
     return text && Parse(text->bytes);
 }
 
-bool TIniReader::Parse(const QByteArray& text) {
-    if (text.isEmpty())
+namespace {
+
+// SimpleIni takes a line "[name" without its closing bracket as the start of a section whose
+// name runs on into the next line, so the keys after it land in a section no writer can name.
+// The writer of shell/config.cpp leaves such a line alone and keeps its keys in the section
+// before it; the reader is given the line as a comment, so that both see the same sections.
+QByteArray withBrokenSectionLinesAsComments(const QByteArray& text) {
+    QByteArray result = text;
+    qsizetype begin = 0;
+    while (begin < result.size()) {
+        qsizetype end = begin;
+        while (end < result.size() && result[end] != '\n' && result[end] != '\r')
+            ++end;
+        qsizetype first = begin;
+        while (first < end && (result[first] == ' ' || result[first] == '\t'))
+            ++first;
+        if (first < end && result[first] == '[' &&
+            !QByteArrayView(result).sliced(first, end - first).contains(']'))
+            result[first] = ';';
+        begin = end + 1;
+    }
+    return result;
+}
+
+} // namespace
+
+bool TIniReader::Parse(const QByteArray& bytes) {
+    if (bytes.isEmpty())
         return true;
+    const QByteArray text = withBrokenSectionLinesAsComments(bytes);
     if (m_document->ini.LoadData(text.constData(), static_cast<size_t>(text.size())) < 0) {
         m_document = std::make_unique<Document>();
         m_problem = QStringLiteral("it cannot be parsed as an INI file");
@@ -105,5 +132,15 @@ QStringList TIniReader::SectionNames() const {
         if (entry.pItem && *entry.pItem)
             names.append(ToUTF8(QByteArray(entry.pItem)));
     }
+    return names;
+}
+
+QStringList TIniReader::KeyNames(const QString& section) const {
+    CSimpleIniA::TNamesDepend keys;
+    m_document->ini.GetAllKeys(section.toUtf8().constData(), keys);
+    keys.sort(CSimpleIniA::Entry::LoadOrder());
+    QStringList names;
+    for (const CSimpleIniA::Entry& entry : keys)
+        names.append(ToUTF8(QByteArray(entry.pItem)));
     return names;
 }

@@ -50,6 +50,8 @@ public:
     bool HasSection(const QString& section) const;
     // Section names as written in the file (each name once, in file order).
     QStringList SectionNames() const;
+    // Key names of a section as written in the file (each name once, in file order).
+    QStringList KeyNames(const QString& section) const;
 
 private:
     struct Document;
