@@ -58,13 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TKELP_2N working;
     fuzz::FillImage(reference);
     fuzz::FillImage(working);
-    const QByteArray before = fuzz::ImageState(working);
+    // Each image stamps its own creation time into its header, so each has its own state.
+    const QByteArray workingBefore = fuzz::ImageState(working);
+    const QByteArray referenceBefore = fuzz::ImageState(reference);
     try {
         ImportBinarySet(reference, working, base + QStringLiteral(".BSP"));
     } catch (const KelpError&) {
         FUZZ_CHECK(!members[0] || !members[1] || !members[3], "a complete set is taken");
-        FUZZ_CHECK(fuzz::ImageState(working) == before, "a refused import changed the image");
-        FUZZ_CHECK(fuzz::ImageState(reference) == before, "a refused import changed the image");
+        FUZZ_CHECK(fuzz::ImageState(working) == workingBefore,
+                   "a refused import changed the image");
+        FUZZ_CHECK(fuzz::ImageState(reference) == referenceBefore,
+                   "a refused import changed the image");
         return 0;
     }
     for (int i = 0; i < 4; ++i) {
