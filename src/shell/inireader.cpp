@@ -2,8 +2,9 @@
 
 #include "shell/config.h"
 
-#include "devicemodel/loadfile.h"
 #include "shell/initext.h"
+
+#include <QFileInfo>
 
 // Debian's SimpleIni keeps its template bodies behind SI_IMPLEMENTATION; without conversion
 // the char interface hands us the raw bytes, which is what the file format wants.
@@ -32,7 +33,7 @@ TIniReader& TIniReader::operator=(TIniReader&&) noexcept = default;
 bool TIniReader::Load(const QString& fileName) {
     m_document = std::make_unique<Document>();
     m_problem.clear();
-    if (!EntryExists(fileName))
+    if (!QFileInfo::exists(fileName))
         return false;
     const std::optional<TIniText> text = ReadIniFile(fileName, m_problem);
     if (!text)

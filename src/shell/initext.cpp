@@ -3,6 +3,7 @@
 #include "devicemodel/kelperror.h"
 #include "devicemodel/loadfile.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -54,7 +55,9 @@ QByteArray EncodeIniText(const TIniText& text) {
 }
 
 std::optional<TIniText> ReadIniFile(const QString& fileName, QString& problem) {
-    if (!EntryExists(fileName))
+    // A link to a file not yet created counts as missing, as it always has: the first write
+    // creates the file it names.
+    if (!QFileInfo::exists(fileName))
         return TIniText{};
     QByteArray raw;
     try {

@@ -32,6 +32,7 @@ std::optional<TIniText> DecodeIniText(const QByteArray& raw, QString& problem);
 QByteArray EncodeIniText(const TIniText& text);
 
 // Reads an INI file with LoadFileChecked (regular files of at most MaxIniFileSize bytes) and
-// decodes it. A missing file gives an empty text and no problem; otherwise nothing, with
+// decodes it. A missing file (also a link to a missing file) gives an empty text and no
+// problem; otherwise nothing, with
 // `problem` naming the file and what is wrong with it.
 std::optional<TIniText> ReadIniFile(const QString& fileName, QString& problem);

@@ -4,6 +4,8 @@
 #include "shell/inireader.h"
 #include "support/files.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -83,5 +85,19 @@ TEST_F(IniTextTest, ABrokenSectionLineIsNoSectionForReaderAndWriter) {
     EXPECT_EQ(ReadConfigString(File(), kKelp, QStringLiteral("UseProxy"), QString()),
               QStringLiteral("0"));
 }
+
+#ifdef Q_OS_UNIX
+// A configuration file kept as a link to a file that does not exist yet reads as empty, and
+// the first write creates the file the link names, as before.
+TEST_F(IniTextTest, ALinkToAFileNotYetCreatedIsWrittenThrough) {
+    const QString target = m_dir.filePath(QStringLiteral("real.cfg"));
+    ASSERT_TRUE(QFile::link(target, File()));
+    const TIniReader reader(File());
+    EXPECT_TRUE(reader.Problem().isEmpty()) << reader.Problem().toStdString();
+    ASSERT_TRUE(WriteConfigString(File(), kKelp, kPort, QStringLiteral("COM4")));
+    EXPECT_TRUE(QFileInfo(File()).isSymLink());
+    EXPECT_EQ(FileBytes(target), QByteArray("[KELP]\nPORT=COM4\n"));
+}
+#endif
 
 } // namespace
