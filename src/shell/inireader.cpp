@@ -60,7 +60,8 @@ namespace {
 // before it; the reader is given the line as a comment, so that both see the same sections.
 QByteArray withBrokenSectionLinesAsComments(const QByteArray& text) {
     QByteArray result = text;
-    qsizetype begin = 0;
+    // A UTF-8 byte-order mark belongs to no line; both skip it.
+    qsizetype begin = result.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (begin < result.size()) {
         qsizetype end = begin;
         while (end < result.size() && result[end] != '\n' && result[end] != '\r')
@@ -101,7 +102,9 @@ std::optional<QByteArray> TIniReader::RawValue(const QString& section, const QSt
 QString TIniReader::ReadString(const QString& section, const QString& key,
                                const QString& defaultValue) const {
     const std::optional<QByteArray> value = RawValue(section, key);
-    return value ? ToUTF8(*value) : defaultValue;
+    // A value of nothing but a byte-order mark is as empty as no value.
+    const QString text = value ? ToUTF8(*value) : QString();
+    return text.isEmpty() ? defaultValue : text;
 }
 
 int TIniReader::ReadInteger(const QString& section, const QString& key, int defaultValue) const {

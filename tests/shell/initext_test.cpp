@@ -76,14 +76,26 @@ TEST_F(IniTextTest, AFileThatIsNoTextIsNotTakenAndNotRewritten) {
 
 // A section line without its closing bracket is no section for the reader or for the writer:
 // the keys after it stay in the section before it, so a value written there is read back.
+// (The reader would otherwise take the name of such a section from the next line on.)
 TEST_F(IniTextTest, ABrokenSectionLineIsNoSectionForReaderAndWriter) {
-    ASSERT_TRUE(WriteFileBytes(File(), "[KELP]\nPORT=COM3\n[Update\nUseProxy=1\n"));
-    EXPECT_EQ(ReadConfigString(File(), kKelp, QStringLiteral("UseProxy"), QString()),
-              QStringLiteral("1"));
-    ASSERT_TRUE(WriteConfigString(File(), kKelp, QStringLiteral("UseProxy"), QStringLiteral("0")));
-    EXPECT_EQ(FileBytes(File()), QByteArray("[KELP]\nPORT=COM3\n[Update\nUseProxy=0\n"));
-    EXPECT_EQ(ReadConfigString(File(), kKelp, QStringLiteral("UseProxy"), QString()),
-              QStringLiteral("0"));
+    for (const QByteArray& start : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        ASSERT_TRUE(WriteFileBytes(File(), start + "[KELP]\nPORT=COM3\n[Update\nUseProxy=1\n"));
+        EXPECT_EQ(ReadConfigString(File(), kKelp, QStringLiteral("UseProxy"), QString()),
+                  QStringLiteral("1"));
+        ASSERT_TRUE(
+            WriteConfigString(File(), kKelp, QStringLiteral("UseProxy"), QStringLiteral("0")));
+        EXPECT_EQ(FileBytes(File()), start + "[KELP]\nPORT=COM3\n[Update\nUseProxy=0\n");
+        EXPECT_EQ(ReadConfigString(File(), kKelp, QStringLiteral("UseProxy"), QString()),
+                  QStringLiteral("0"));
+    }
+    // A first line of nothing but "[" after the mark: the section written after it is found.
+    ASSERT_TRUE(WriteFileBytes(File(), "\xEF\xBB\xBF["));
+    ASSERT_TRUE(WriteConfigString(File(), kKelp, kPort, QStringLiteral("COM4")));
+    EXPECT_EQ(ReadConfigString(File(), kKelp, kPort, QString()), QStringLiteral("COM4"));
+    // A value of nothing but a byte-order mark is empty and reads as the default.
+    ASSERT_TRUE(WriteFileBytes(File(), "[KELP]\nPORT=\xEF\xBB\xBF\n"));
+    EXPECT_EQ(ReadConfigString(File(), kKelp, kPort, QStringLiteral("none")),
+              QStringLiteral("none"));
 }
 
 #ifdef Q_OS_UNIX
