@@ -237,8 +237,13 @@ bool writableSection(const QByteArray& section) {
     return writable(section, QByteArrayLiteral("key"), QByteArray());
 }
 
-// Written back in the encoding it was read in.
+// Written back in the encoding it was read in. A single-byte file whose new text would begin
+// like a UTF-16 byte-order mark (a section erased before such a line) would be read as UTF-16
+// afterwards, so it is not written.
 bool saveFile(const QString& fileName, const TIniText& original, const QByteArray& text) {
+    if (original.encoding == TIniText::Encoding::Bytes &&
+        (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF")))
+        return false;
     return SaveFileAtomically(fileName, EncodeIniText({text, original.encoding})).isEmpty();
 }
 

@@ -72,6 +72,12 @@ TEST_F(IniTextTest, AFileThatIsNoTextIsNotTakenAndNotRewritten) {
         EXPECT_EQ(FileBytes(File()), c.bytes);
     }
     EXPECT_TRUE(TIniReader(m_dir.filePath(QStringLiteral("missing.cfg"))).Problem().isEmpty());
+
+    // Nor does a write turn a single-byte file into one that begins like UTF-16.
+    const QByteArray bytes("[CFTAB1]\nTitle=x\n\xFE\xFF\n[CF_GUI]\nCF_NUMBEROFTABS=1\n");
+    ASSERT_TRUE(WriteFileBytes(File(), bytes));
+    EXPECT_FALSE(WriteConfigValues(File(), {QStringLiteral("CFTAB1")}, {}));
+    EXPECT_EQ(FileBytes(File()), bytes);
 }
 
 // A section line without its closing bracket is no section for the reader or for the writer:
