@@ -1,7 +1,11 @@
 #include "cfoptions.h"
 
+#include "toolsupport.h"
+
+#include "shell/cffiles.h"
 #include "shell/config.h"
 #include "shell/configkeys.h"
+#include "shell/inireader.h"
 #include "shell/paths.h"
 
 #include <QCoreApplication>
@@ -30,6 +34,23 @@ QString CFFolderOption(const QCommandLineParser& parser) {
 }
 
 QString CFLanguageOption(const QCommandLineParser& parser) {
-    return parser.isSet(kLangOption) ? parser.value(kLangOption)
-                                     : ReadConfigString(GetConfigFileName(), ConfigKey::CFLang);
+    QString language;
+    if (parser.isSet(kLangOption)) {
+        language = parser.value(kLangOption);
+    } else {
+        const TIniReader config(GetConfigFileName());
+        if (!config.Problem().isEmpty())
+            Err() << "kelptool: the configuration file is not used: " << config.Problem() << "\n";
+        language = config.ReadString(ConfigKey::CFLang.section, ConfigKey::CFLang.key,
+                                     ConfigKey::CFLang.defaultValue);
+    }
+    if (!IsLanguageCode(language)) {
+        // Shortened: the code may be anything a user or a damaged file put there.
+        const QString shown =
+            language.size() > 12 ? language.left(12) + QStringLiteral("...") : language;
+        Err() << "kelptool: \"" << shown << "\" (" << language.size()
+              << " characters) is not a language code of two letters; no definition files are "
+                 "used\n";
+    }
+    return language;
 }

@@ -14,6 +14,7 @@
 #include "devicelink/writeout.h"
 #include "devicemodel/kelp_2n.h"
 #include "devicemodel/kelperror.h"
+#include "sets/binaryset.h"
 #include "sets/reportformat.h"
 #include "sets/setfile.h"
 #include "sets/setfilenames.h"
@@ -76,22 +77,15 @@ QString FileLine(const QString& path) {
     return QStringLiteral("%1 (%2 bytes)").arg(path).arg(QFileInfo(path).size());
 }
 
-// Writes the maps that were read as a binary set; returns the files written.
+// Writes the maps that were read as a binary set, all of them or none; returns the files.
 QStringList SaveBinarySet(const TKELP_2N& image, const QString& base, bool withBank2,
                           bool withProfile) {
-    QStringList files;
-    auto save = [&](const TKELP2NMap& map, const char* extension) {
-        const QString path = base + QLatin1String(extension);
-        map.SaveToFile(path);
-        files.append(path);
-    };
-    save(image.Bank0(), ".bb0");
-    save(image.Bank1(), ".bb1");
+    QList<BinaryMap> maps{BinaryMap::Bank0, BinaryMap::Bank1};
     if (withBank2)
-        save(image.Bank2(), ".bb2");
+        maps.append(BinaryMap::Bank2);
     if (withProfile)
-        save(image.Profile(), ".bsp");
-    return files;
+        maps.append(BinaryMap::StatusAndProfile);
+    return ExportBinaryMaps(image, maps, base);
 }
 
 // What a write would change, worked out with the device's own preliminary read: the

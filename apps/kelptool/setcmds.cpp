@@ -66,9 +66,25 @@ void PrintBanks(const TSetFileContent& content) {
         Out() << "Trailing bytes: " << content.trailingBytes << " (ignored on load)\n";
 }
 
-int ConvertToSet(TKELP_2N& image, const QCommandLineParser& parser, const QString& out) {
-    int firmware = image.GetFirmwareVersion();
-    if (parser.isSet(kFirmwareOption)) {
+// The version bytes of bank 1; a bank too short to hold them is refused with what to do.
+int FirmwareOfBank1(const TKELP_2N& image, const QString& in) {
+    try {
+        return image.GetFirmwareVersion();
+    } catch (const RangeError&) {
+        throw FormatError(QStringLiteral("Bank 1 (%1) is too short to hold a firmware version "
+                                         "(%2 bytes); give the version with --firmware")
+                              .arg(BinarySetArgumentBase(in) + QStringLiteral(".bb1"))
+                              .arg(image.Bank1().Size()));
+    }
+}
+
+int ConvertToSet(TKELP_2N& image, const QCommandLineParser& parser, const QString& in,
+                 const QString& out) {
+    // With --firmware the version bytes of bank 1 are not needed.
+    int firmware = 0;
+    if (!parser.isSet(kFirmwareOption)) {
+        firmware = FirmwareOfBank1(image, in);
+    } else {
         const std::optional<int> parsed = ParseFirmwareVersion(parser.value(kFirmwareOption));
         if (!parsed) {
             Err() << "kelptool convert: \"" << parser.value(kFirmwareOption)
@@ -81,10 +97,13 @@ int ConvertToSet(TKELP_2N& image, const QCommandLineParser& parser, const QStrin
     return 0;
 }
 
-// A set holds banks only, so the status and profile member is not written.
+// A set holds banks only, so the status and profile member is not written. The three files
+// are written together or not at all, and only then reported.
 int ConvertToBinarySet(const TKELP_2N& image, const QString& base) {
-    for (BinaryMap map : {BinaryMap::Bank0, BinaryMap::Bank1, BinaryMap::Bank2})
-        Out() << "Wrote " << FileLine(ExportBinaryMap(image, map, base)) << "\n";
+    const QStringList files =
+        ExportBinaryMaps(image, {BinaryMap::Bank0, BinaryMap::Bank1, BinaryMap::Bank2}, base);
+    for (const QString& file : files)
+        Out() << "Wrote " << FileLine(file) << "\n";
     return 0;
 }
 
@@ -107,7 +126,7 @@ int RunInfo(const QStringList& arguments) {
         return exitCode;
     const QString path = parser.positionalArguments().first();
     TBinMap file;
-    file.LoadFromFile(path);
+    file.SetData(ReadSetFileBytes(path));
     const QByteArray& bytes = file.Data();
 
     Out() << "File: " << path << " (" << bytes.size() << " bytes)\n";
@@ -159,5 +178,5 @@ int RunConvert(const QStringList& arguments) {
     }
     TKELP_2N image;
     LoadImageArgument(image, in);
-    return toSet ? ConvertToSet(image, parser, out) : ConvertToBinarySet(image, out);
+    return toSet ? ConvertToSet(image, parser, in, out) : ConvertToBinarySet(image, out);
 }

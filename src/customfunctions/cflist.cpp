@@ -2,7 +2,9 @@
 
 #include "customfunctions/cfvalues.h"
 #include "devicemodel/kelperror.h"
+#include "shell/cffiles.h"
 #include "shell/config.h"
+#include "shell/constants.h"
 #include "shell/inireader.h"
 
 #include <QDir>
@@ -82,6 +84,17 @@ int checkedCount(int count, const QString& fileName, const QString& section, con
                               .arg(TCFList::MaxCount));
     }
     return std::max(count, 0);
+}
+
+// A missing file reads as empty; one that exists but cannot be used is refused, instead of
+// silently giving every value its default.
+TIniReader readOrThrow(const QString& fileName) {
+    if (fileName.isEmpty())
+        return {};
+    TIniReader reader(fileName);
+    if (!reader.Problem().isEmpty())
+        throw FormatError(reader.Problem());
+    return reader;
 }
 
 TCFComponentsEntry readEntry(const TIniReader& file, const QString& fileName, int number) {
@@ -192,27 +205,27 @@ int TCFList::Reload(int firmwareVersion, const QString& language, int minCount) 
 }
 
 int TCFList::FindVersion(int firmwareVersion) const {
-    // The language becomes part of a wildcard pattern; a code with wildcard characters or
-    // path delimiters names no file.
-    static const QString special = QStringLiteral("*?[]/\\");
-    for (const QChar c : m_language) {
-        if (special.contains(c))
-            return 0;
-    }
-    const QString prefix = QStringLiteral("cf_") + m_language + QLatin1Char('_');
+    // The files are listed by the fixed mask and their language compared as text, so the code,
+    // which comes from the user, never becomes part of a pattern.
+    if (!IsLanguageCode(m_language))
+        return 0;
     QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::System;
+    Qt::CaseSensitivity languageCase = Qt::CaseInsensitive;
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     // The name found is opened again by its exact spelling, which must then exist.
     filters |= QDir::CaseSensitive;
+    languageCase = Qt::CaseSensitive;
 #endif
-    const QStringList names =
-        QDir(m_cfFolder).entryList({prefix + QStringLiteral("???.cfg")}, filters);
+    const QStringList names = QDir(m_cfFolder).entryList({kelp::CFFileMask}, filters);
+    const qsizetype versionPos = QStringLiteral("cf_ll_").size();
     int highest = 0;
     int best = NoVersion;
     for (const QString& name : names) {
-        // The digits of the version part; a language code never adds any.
+        if (CFFileLanguage(name).compare(m_language, languageCase) != 0)
+            continue;
+        // The digits of the version part.
         QString digits;
-        for (const QChar c : QStringView(name).mid(prefix.size(), 3)) {
+        for (const QChar c : QStringView(name).mid(versionPos, 3)) {
             if (c.isDigit() && c.unicode() < 128)
                 digits += c;
         }
@@ -225,6 +238,9 @@ int TCFList::FindVersion(int firmwareVersion) const {
 }
 
 QString TCFList::DefinitionFileName() const {
+    // A language that is no code names no file (it may hold anything, even a NUL).
+    if (!IsLanguageCode(m_language))
+        return {};
     return QDir(m_cfFolder)
         .filePath(QStringLiteral("cf_") + m_language + QLatin1Char('_') + versionText(m_version) +
                   QStringLiteral(".cfg"));
@@ -250,7 +266,7 @@ void TCFList::ReadGui(const TIniReader& definitions) {
 int TCFList::LoadDefinitions() {
     // Everything is read into locals first, so a refused file leaves the list as it was.
     const QString definitionFile = DefinitionFileName();
-    const TIniReader definitions(definitionFile);
+    const TIniReader definitions = readOrThrow(definitionFile);
     const int numberOfCFs = definitions.ReadInteger(GuiSection, KeyNumberOfCFs, 0);
     const int cfCount =
         std::max(checkedCount(numberOfCFs, definitionFile, GuiSection, KeyNumberOfCFs), m_minCount);
@@ -260,7 +276,7 @@ int TCFList::LoadDefinitions() {
         entries.push_back(readEntry(definitions, definitionFile, i));
 
     bool defaultLayout = true;
-    std::vector<TCFTab> tabs = ReadLayout(TIniReader(LayoutFileName()), cfCount, defaultLayout);
+    std::vector<TCFTab> tabs = ReadLayout(readOrThrow(LayoutFileName()), cfCount, defaultLayout);
 
     ReadGui(definitions);
     m_entries = std::move(entries);

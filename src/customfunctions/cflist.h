@@ -64,7 +64,8 @@ public:
     int MinCount() const { return m_minCount; }
     // Entries built: the larger of NumberOfCFs and MinCount.
     int CFCount() const { return static_cast<int>(m_entries.size()); }
-    // The files of Language and Version (version 190 stands in for 0).
+    // The files of Language and Version (version 190 stands in for 0); no definition file (an
+    // empty name) when Language is no language code.
     QString DefinitionFileName() const;
     QString LayoutFileName() const;
     // True when the layout file gave no tab count, so the tabs are the default layout.

@@ -4,8 +4,8 @@
 
 #include "devicemodel/codepage.h"
 #include "devicemodel/kelperror.h"
+#include "devicemodel/loadfile.h"
 
-#include <QFile>
 #include <QIODevice>
 
 #include <algorithm>
@@ -281,22 +281,8 @@ void TBinMap::SaveToFile(const QString& fileName) const {
     SaveFileOrThrow(fileName, m_data);
 }
 
-int TBinMap::LoadFromFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw FileOpenError(
-            QStringLiteral("Cannot open file \"%1\": %2").arg(fileName, file.errorString()));
-    }
-    if (file.size() > std::numeric_limits<int>::max()) {
-        throw FileOpenError(
-            QStringLiteral("File \"%1\" is too large (%2 bytes)").arg(fileName).arg(file.size()));
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw FileOpenError(
-            QStringLiteral("Cannot read file \"%1\": %2").arg(fileName, file.errorString()));
-    }
-    m_data = bytes;
+int TBinMap::LoadFromFile(const QString& fileName, qint64 maxSize, const QString& kind) {
+    m_data = LoadFileChecked(fileName, maxSize, kind);
     return Size();
 }
 

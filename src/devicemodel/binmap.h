@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devicemodel/kelpconstants.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -80,9 +82,11 @@ public:
     // Writes all bytes through QSaveFile, so a failed save leaves an existing file as it was.
     // Throws FileCreateError.
     void SaveToFile(const QString& fileName) const;
-    // Takes the file's length and content; returns the number of bytes. Throws FileOpenError
-    // before anything changes.
-    int LoadFromFile(const QString& fileName);
+    // Takes the file's length and content; returns the number of bytes. Only a regular file of
+    // at most maxSize bytes is read (LoadFileChecked, whose messages call it a `kind`);
+    // otherwise, and when it cannot be read, FileOpenError is thrown before anything changes.
+    int LoadFromFile(const QString& fileName, qint64 maxSize = kelp::MaxBankFileSize,
+                     const QString& kind = QStringLiteral("bank file"));
     // Writes all bytes at the device's current position; throws FileCreateError when the
     // device does not take them all.
     void WriteToStream(QIODevice& stream) const;

@@ -42,6 +42,24 @@ QString decodeUtf16(const QByteArray& bytes, QStringConverter::Encoding encoding
     return decoder.decode(bytes);
 }
 
+// What the lead byte of a UTF-8 sequence says: its length (0: no lead byte), the code point
+// bits it carries and the smallest code point of that length.
+struct Utf8Lead {
+    int length;
+    char32_t bits;
+    char32_t smallest;
+};
+
+Utf8Lead utf8Lead(unsigned char lead) {
+    if ((lead & 0xE0) == 0xC0)
+        return {2, char32_t(lead & 0x1F), 0x80};
+    if ((lead & 0xF0) == 0xE0)
+        return {3, char32_t(lead & 0x0F), 0x800};
+    if ((lead & 0xF8) == 0xF0)
+        return {4, char32_t(lead & 0x07), 0x10000};
+    return {0, 0, 0};
+}
+
 } // namespace
 
 QByteArray toDeviceCodePage(const QString& text) {
@@ -63,13 +81,36 @@ QString fromDeviceCodePage(const QByteArray& bytes) {
 }
 
 bool isValidUtf8(const QByteArray& bytes) {
-    // Qt's decoders replace bad sequences with U+FFFD but do not report every one (a stateless
-    // decoder reports none, a sequence cut off at the end is never reported), so check that the
-    // bytes survive a round trip. The decoder drops a leading byte-order mark, so skip it here.
+    // Checked by hand: Qt's decoders replace bad sequences without reporting every one, and
+    // QString::fromUtf8 also drops a byte-order mark, so a round trip cannot tell. Overlong
+    // forms, surrogates and code points above U+10FFFF are not UTF-8. A leading byte-order
+    // mark is allowed.
     QByteArrayView body(bytes);
     if (body.startsWith("\xEF\xBB\xBF"))
         body = body.sliced(3);
-    return QString::fromUtf8(body).toUtf8() == body;
+    qsizetype i = 0;
+    while (i < body.size()) {
+        const auto lead = static_cast<unsigned char>(body[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const Utf8Lead form = utf8Lead(lead);
+        if (form.length == 0 || i + form.length > body.size())
+            return false;
+        char32_t codePoint = form.bits;
+        for (int k = 1; k < form.length; ++k) {
+            const auto next = static_cast<unsigned char>(body[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        if (codePoint < form.smallest || codePoint > 0x10FFFF ||
+            (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+            return false;
+        i += form.length;
+    }
+    return true;
 }
 
 QString decodeDetected(const QByteArray& bytes) {

@@ -18,8 +18,13 @@ constexpr int BankCount = 3;
 constexpr int StatusSize = 266;       // status bytes before the profile ring
 constexpr int ProfileRingStart = 267; // first position of the profile ring
 constexpr int ProfileRingSize = 65536;
-constexpr int ProfileSize = 65802;      // status + ring, firmware above 1.90
-constexpr int OldProfileSize = 33034;   // status + ring, firmware 1.90 and older
+constexpr int ProfileSize = 65802;    // status + ring, firmware above 1.90
+constexpr int OldProfileSize = 33034; // status + ring, firmware 1.90 and older
+// A bank file holds one map and the map takes the file's length, so a bank file of unexpected
+// length has always been accepted. The largest map a device has is the status-and-profile
+// memory, so one limit serves all four extensions: it takes every file a device, a dump or an
+// export can produce and refuses anything larger before it is read.
+constexpr int MaxBankFileSize = ProfileSize;
 constexpr int CustomFunctionCount = 96; // 32 per bank, in the upper halves
 constexpr int CustomTextLength = 25;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // Every file the programs write goes through here. The bytes go to a temporary file that
@@ -16,3 +17,20 @@ QString SaveFileAtomically(const QString& fileName, const QByteArray& data);
 
 // The same, throwing FileCreateError with a message naming the file.
 void SaveFileOrThrow(const QString& fileName, const QByteArray& data);
+
+// One file of a group that belongs together (the members of a binary set, the default set,
+// a dump).
+struct TFileWrite {
+    QString fileName;
+    QByteArray data;
+};
+
+// Writes every file of the group or none. Each target is checked first (an existing target
+// must be a regular file; a link is followed to the file it names), then every file is written
+// to a temporary file beside its target, and only when all were written are the temporaries
+// renamed over the targets. When anything fails, the temporaries are removed and every target
+// is as it was. Empty on success, otherwise a message that names the file that failed.
+QString SaveFilesAtomically(const QList<TFileWrite>& files);
+
+// The same, throwing FileCreateError with that message.
+void SaveFilesOrThrow(const QList<TFileWrite>& files);

@@ -101,6 +101,8 @@ QString TExtractResult::SummaryText() const {
         text += QLatin1Char('\n') + rsprofilesskipped().arg(skipped.join(QStringLiteral(", ")));
     for (const QString& line : notMoved)
         text += QLatin1Char('\n') + line;
+    for (const QString& reason : unreadable)
+        text += QLatin1Char('\n') + rsprofileunreadable().arg(reason);
     return text;
 }
 
@@ -118,6 +120,7 @@ TExtractResult ExtractDives(const TKELP_2N& image, const QString& profilesFolder
 
     TExtractResult result;
     result.found = static_cast<int>(dives.size());
+    result.unreadable = stored.Unreadable();
     for (TFoundDive& found : dives) {
         if (!found.invalid.isEmpty()) {
             result.skipped

@@ -51,17 +51,19 @@ QString DeviceFolder(const QString& profilesFolder, int serialNumber);
 struct TExtractResult {
     int saved = 0;
     int found = 0;
-    QStringList files;    // paths of the dive files written, in the order written
-    QStringList skipped;  // dives not saved because their date or time is invalid
-    QStringList notMoved; // dives not saved because an existing file could not be moved aside
+    QStringList files;      // paths of the dive files written, in the order written
+    QStringList skipped;    // dives not saved because their date or time is invalid
+    QStringList notMoved;   // dives not saved because an existing file could not be moved aside
+    QStringList unreadable; // stored entries of the device folder left out, with the reason
 
-    // "%d of %d profiles saved.", plus one line for the skipped dives and one per dive that
-    // could not be saved beside an existing file.
+    // "%d of %d profiles saved.", plus one line for the skipped dives, one per dive that could
+    // not be saved beside an existing file and one per stored file that could not be read.
     QString SummaryText() const;
 };
 
 // The whole extraction of image into its device folder below profilesFolder (created when
-// missing). Dives already stored are left out. Throws FileCreateError when the folder cannot
-// be created or a file cannot be written, FileOpenError/FormatError for an unreadable dive
-// file in the folder; files written before that stay.
+// missing). Dives already stored are left out. A stored entry that cannot be read is left out
+// and reported in `unreadable`; the new dives are still saved beside it. Throws
+// FileCreateError when the folder cannot be created or a file cannot be written; files written
+// before that stay.
 TExtractResult ExtractDives(const TKELP_2N& image, const QString& profilesFolder);

@@ -1,5 +1,6 @@
 #include "dives/kelpdivefile.h"
 
+#include "devicemodel/loadfile.h"
 #include "devicemodel/savefile.h"
 
 #include "shell/paths.h"
@@ -8,7 +9,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <limits>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -31,23 +33,32 @@ QString TwoDigits(int value) {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
-// Up to length bytes of the file from its current position, completed with zeros to length.
-QByteArray ReadSection(QFile& file, quint32 length) {
-    const qint64 available = file.size() - file.pos();
+// Up to length bytes of the file from offset, completed with zeros to length; offset moves on.
+QByteArray ReadSection(const QByteArray& file, qsizetype& offset, quint32 length,
+                       const QString& fileName) {
+    const qsizetype available = file.size() - offset;
     if (length > available && length > quint32(TKELPDiveFile::MaxPaddedSectionSize)) {
         throw FormatError(QStringLiteral("Dive file \"%1\" names a section of %2 bytes but holds "
                                          "only %3 more bytes")
-                              .arg(file.fileName())
+                              .arg(fileName)
                               .arg(length)
                               .arg(available));
     }
-    QByteArray bytes = file.read(std::min<qint64>(length, available));
-    if (file.error() != QFileDevice::NoError) {
-        throw FileOpenError(QStringLiteral("Cannot read dive file \"%1\": %2")
-                                .arg(file.fileName(), file.errorString()));
-    }
+    const qsizetype taken = std::min<qsizetype>(length, available);
+    QByteArray bytes = file.mid(offset, taken);
+    offset += taken;
     bytes.resize(static_cast<qsizetype>(length), '\0');
     return bytes;
+}
+
+// Moves an existing entry (also a dangling link or a folder) to a free name; never replaces.
+bool MoveAside(const QString& name, const QString& aside) {
+    if (aside.isEmpty() || EntryExists(aside))
+        return false;
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(name).toStdString()),
+                            std::filesystem::path(QFile::encodeName(aside).toStdString()), error);
+    return !error;
 }
 
 } // namespace
@@ -76,23 +87,33 @@ QString TKELPDiveFile::FileName() const {
 QString TKELPDiveFile::FreeAsideName(const QString& base) {
     for (int k = 1; k <= 9999; ++k) {
         const QString name = base + QLatin1Char('.') + LastDigits(k, 4);
-        if (!QFileInfo::exists(name))
+        if (!EntryExists(name))
             return name;
     }
     return {};
 }
 
+bool TKELPDiveFile::HoldsThisDive(const QString& name) {
+    try {
+        LoadCompare(name);
+    } catch (const KelpError&) {
+        // Not readable as a dive file (a folder, a pipe, a broken link, a corrupt header):
+        // certainly not this dive, and it must not be overwritten either.
+        return false;
+    }
+    return Extracted().SameAs(m_compareCurrent, 0);
+}
+
 int TKELPDiveFile::SaveToFolder(const QString& folder) {
     const QString base = IncludeTrailingPathDelimiter(folder) + FileName();
     const QString name = base + kDiveExtension;
-    if (QFileInfo::exists(name)) {
-        LoadCompare(name);
-        if (Extracted().SameAs(m_compareCurrent, 0))
+    if (EntryExists(name)) {
+        if (HoldsThisDive(name))
             return 0;
         // The existing file is another dive (or another form of it); keep it under a free
         // name. Overwriting it when that fails would lose it.
         const QString aside = FreeAsideName(base);
-        if (aside.isEmpty() || !QFile::rename(name, aside)) {
+        if (!MoveAside(name, aside)) {
             throw MoveAsideError(
                 QStringLiteral("Cannot move the existing dive file \"%1\" aside to \"%2\"")
                     .arg(name, aside.isEmpty() ? base + QStringLiteral(".0001-9999") : aside));
@@ -106,20 +127,14 @@ int TKELPDiveFile::SaveToFolder(const QString& folder) {
 }
 
 TKELPDiveFile::Sections TKELPDiveFile::ReadSections(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw FileOpenError(
-            QStringLiteral("Cannot open dive file \"%1\": %2").arg(fileName, file.errorString()));
-    }
-    if (file.size() > std::numeric_limits<int>::max()) {
-        throw FormatError(QStringLiteral("Dive file \"%1\" is too large (%2 bytes)")
-                              .arg(fileName)
-                              .arg(file.size()));
-    }
+    const QByteArray file = LoadFileChecked(fileName, MaxFileSize, QStringLiteral("dive file"));
+    qsizetype offset = 0;
     Sections sections{TBinMap(HeaderSize), {}, {}};
-    sections.header.SetData(ReadSection(file, HeaderSize));
-    sections.extracted = ReadSection(file, sections.header.GetLongWord(ExtractedSizePos));
-    sections.current = ReadSection(file, sections.header.GetLongWord(CurrentSizePos));
+    sections.header.SetData(ReadSection(file, offset, HeaderSize, fileName));
+    sections.extracted =
+        ReadSection(file, offset, sections.header.GetLongWord(ExtractedSizePos), fileName);
+    sections.current =
+        ReadSection(file, offset, sections.header.GetLongWord(CurrentSizePos), fileName);
     return sections;
 }
 

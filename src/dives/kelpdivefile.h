@@ -28,6 +28,9 @@ public:
     // A section that the file cannot fill is completed with zeros, but only up to the largest
     // dive a profile ring can hold; a longer length is a corrupt header, not a dive.
     static constexpr int MaxPaddedSectionSize = TKELPDive::HeaderSize + 65536 + 1;
+    // The largest dive file: the header and two sections of the largest dive. A larger file is
+    // refused before it is read.
+    static constexpr qint64 MaxFileSize = HeaderSize + 2 * qint64(MaxPaddedSectionSize);
 
     // Takes ownership of dive; a null pointer stands for an empty dive.
     explicit TKELPDiveFile(std::unique_ptr<TKELPDive> dive = nullptr);
@@ -46,14 +49,15 @@ public:
     QString FileName() const;
 
     // Writes folder/FileName().dive and returns the bytes written; 0 when a file of that name
-    // holds this dive already. A file of that name with other content is first renamed to
-    // FileName().0001 (or the next free number up to 9999); when that fails MoveAsideError is
-    // thrown and nothing changes. FileOpenError when the existing file cannot be read,
-    // FileCreateError when the new one cannot be written.
+    // holds this dive already. Anything else of that name (another dive, a file that cannot be
+    // read as a dive file, a folder, a broken link) is first renamed to FileName().0001 (or the
+    // next free number up to 9999); when that fails MoveAsideError is thrown and nothing
+    // changes. FileCreateError when the new file cannot be written.
     int SaveToFolder(const QString& folder);
     // Reads a dive file into the header and the dive (which ends up holding section 2). A file
-    // shorter than its header says leaves the rest 0. FileOpenError, or FormatError for a
-    // section length no dive can have; the object is unchanged then.
+    // shorter than its header says leaves the rest 0. FileOpenError (also for anything but a
+    // regular file of at most MaxFileSize bytes), or FormatError for a section length no dive
+    // can have; the object is unchanged then.
     void LoadFromFile(const QString& fileName);
     // The same into the compare header and dives.
     void LoadCompare(const QString& fileName);
@@ -65,6 +69,8 @@ private:
         QByteArray current;
     };
     static Sections ReadSections(const QString& fileName);
+    // True when the file of that name is a dive file holding this dive.
+    bool HoldsThisDive(const QString& name);
     static QString FreeAsideName(const QString& base);
 
     TBinMap m_header;

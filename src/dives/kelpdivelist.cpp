@@ -35,16 +35,23 @@ void TKELPDiveList::Add(std::unique_ptr<TKELPDiveFile> file) {
 int TKELPDiveList::LoadFolder(const QString& folder) {
     const QDir dir(folder);
     const QStringList names =
-        dir.entryList({QStringLiteral("*.dive")}, QDir::Files | QDir::Hidden | QDir::System);
-    std::vector<std::unique_ptr<TKELPDiveFile>> loaded;
+        // Every entry of a dive file's name, so that a folder or a pipe of such a name is
+        // reported instead of being passed over.
+        dir.entryList({QStringLiteral("*.dive")},
+                      QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     int highest = 0;
     for (const QString& name : names) {
-        auto file = std::make_unique<TKELPDiveFile>(std::make_unique<TKELPDive>(100));
-        file->LoadFromFile(dir.filePath(name));
-        loaded.push_back(std::move(file));
         highest = std::max(highest, NumberFromDigits(name));
+        auto file = std::make_unique<TKELPDiveFile>(std::make_unique<TKELPDive>(100));
+        try {
+            file->LoadFromFile(dir.filePath(name));
+        } catch (const KelpError& error) {
+            // One bad entry must not stop every later extraction for the device.
+            m_unreadable.append(error.message());
+            continue;
+        }
+        m_files.push_back(std::move(file));
     }
-    std::move(loaded.begin(), loaded.end(), std::back_inserter(m_files));
     std::stable_sort(m_files.begin(), m_files.end(),
                      [](const auto& a, const auto& b) { return NumberOf(*a) > NumberOf(*b); });
     return highest;

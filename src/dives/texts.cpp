@@ -19,3 +19,7 @@ QString rsprofilenotmoved() {
     return QCoreApplication::translate(
         "KelpTexts", "Dive %2 not saved: the existing file %1 could not be moved aside.");
 }
+
+QString rsprofileunreadable() {
+    return QCoreApplication::translate("KelpTexts", "Stored dive file left out: %1");
+}

@@ -12,3 +12,5 @@ QString rsprofilesskipped();
 QString rsprofilenotmoved();
 // One item of rsprofilesskipped: %1 is the dive number, %2 the ring position of its record.
 QString rsprofileskippeditem();
+// A stored dive file that was left out: %1 says which file and why it cannot be read.
+QString rsprofileunreadable();

@@ -3,6 +3,7 @@
 #include "devicelink/devicecommands.h"
 #include "devicelink/portlist.h"
 #include "devicemodel/kelpconstants.h"
+#include "devicemodel/savefile.h"
 #include "dumptool/kelp_2n_dump.h"
 #include "dumptool/texts.h"
 #include "shell/config.h"
@@ -69,24 +70,29 @@ void WriteDump(const TKELP_2N_Dump& image, const TDumpReads& reads, const QStrin
                QStringList& lines) {
     lines.append(rsdumpfirmware() + GetVersionText(image.Fingerprint()));
 
-    const QString bank0 = baseName + kelp::ExtBank0;
-    image.SaveBank0File(bank0);
-    lines.append(rsdumpbank0() + bank0 + IncompleteText(reads.bank0, DeviceSizes::Bank));
-
-    const QString bank1 = baseName + kelp::ExtBank1;
-    image.SaveBank1File(bank1);
-    lines.append(rsdumpbank1() + bank1 + IncompleteText(reads.bank1, DeviceSizes::Bank));
-
+    // The files of one dump are written together: a dump that cannot be written whole leaves
+    // the folder as it was (also an earlier dump of the same minute).
+    QList<TFileWrite> files;
+    QStringList fileLines;
+    auto add = [&](QLatin1StringView extension, const TBinMap& map, const QString& caption,
+                   const QString& tail) {
+        const QString name = baseName + extension;
+        files.append({name, map.Data()});
+        fileLines.append(caption + name + tail);
+    };
+    add(kelp::ExtBank0, image.Bank0(), rsdumpbank0(),
+        IncompleteText(reads.bank0, DeviceSizes::Bank));
+    add(kelp::ExtBank1, image.Bank1(), rsdumpbank1(),
+        IncompleteText(reads.bank1, DeviceSizes::Bank));
     if (reads.hasBank2) {
-        const QString bank2 = baseName + kelp::ExtBank2;
-        image.SaveBank2File(bank2);
-        lines.append(rsdumpbank2() + bank2 + IncompleteText(reads.bank2, DeviceSizes::Bank));
+        add(kelp::ExtBank2, image.Bank2(), rsdumpbank2(),
+            IncompleteText(reads.bank2, DeviceSizes::Bank));
     }
-
-    const QString profile = baseName + kelp::ExtProfile;
-    image.SaveProfileFile(profile);
-    lines.append(rsdumpprofile() + profile + rsdumpsize() + rsdumpbytes().arg(reads.profile.count) +
-                 IncompleteText(reads.profile, reads.profileLength));
+    add(kelp::ExtProfile, image.Profile(), rsdumpprofile(),
+        rsdumpsize() + rsdumpbytes().arg(reads.profile.count) +
+            IncompleteText(reads.profile, reads.profileLength));
+    SaveFilesOrThrow(files);
+    lines.append(fileLines);
 }
 
 bool DumpDevice(TKELP_2N_Dump& image, const TDumpRequest& request, QStringList& lines) {

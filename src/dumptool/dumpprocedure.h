@@ -53,9 +53,9 @@ TDumpReads ReadDump(TKELP_2N_Dump& image, const QString& port);
 QString DumpProblem(const QString& port, const TBlockRead& fingerprint);
 
 // Writes baseName.bb0, .bb1, .bb2 (where the firmware has bank 2) and .bsp, appending the
-// firmware line and, after each file, its line; a block that arrived short says how much of
-// it arrived. Throws FileCreateError when a file cannot be written; the files written before
-// stay and lines then name exactly those.
+// firmware line and then a line per file; a block that arrived short says how much of it
+// arrived. The files are written as one group: when one cannot be written, FileCreateError
+// names it, no file is written or changed, and lines get only the firmware line.
 void WriteDump(const TKELP_2N_Dump& image, const TDumpReads& reads, const QString& baseName,
                QStringList& lines);
 

@@ -4,6 +4,7 @@
 #include "devicemodel/kelp2nmap.h"
 #include "devicemodel/kelp_2n_com.h"
 #include "devicemodel/kelperror.h"
+#include "devicemodel/savefile.h"
 #include "sets/texts.h"
 #include "shell/constants.h"
 
@@ -57,9 +58,18 @@ const TKELP2NMap& MapOf(const TKELP_2N_Com& image, BinaryMap map) {
 }
 
 QStringList ExportBinarySet(const TKELP_2N_Com& image, const QString& baseName) {
+    return ExportBinaryMaps(image, {AllMaps.begin(), AllMaps.end()}, baseName);
+}
+
+QStringList ExportBinaryMaps(const TKELP_2N_Com& image, const QList<BinaryMap>& maps,
+                             const QString& baseName) {
+    QList<TFileWrite> group;
     QStringList files;
-    for (BinaryMap map : AllMaps)
-        files.append(ExportBinaryMap(image, map, baseName));
+    for (BinaryMap map : maps) {
+        files.append(baseName + BinaryMapExtension(map));
+        group.append({files.back(), MapOf(image, map).Data()});
+    }
+    SaveFilesOrThrow(group);
     return files;
 }
 

@@ -21,10 +21,14 @@ TKELP2NMap& MapOf(TKELP_2N_Com& image, BinaryMap map);
 const TKELP2NMap& MapOf(const TKELP_2N_Com& image, BinaryMap map);
 
 // Writes bank 0, bank 1, bank 2 and the profile, in that order, to baseName with the four
-// extensions appended (also when baseName already ends in one). Each file is written
-// atomically; FileCreateError names the file that failed, files before it stay written.
-// Returns the files written.
+// extensions appended (also when baseName already ends in one). The files are written as one
+// group: all of them or, when one cannot be written (FileCreateError naming it), none, and
+// every existing file stays as it was. Returns the files written.
 QStringList ExportBinarySet(const TKELP_2N_Com& image, const QString& baseName);
+
+// The same for the maps named, in that order.
+QStringList ExportBinaryMaps(const TKELP_2N_Com& image, const QList<BinaryMap>& maps,
+                             const QString& baseName);
 
 // Writes one map to baseName + its extension; returns the file's name.
 QString ExportBinaryMap(const TKELP_2N_Com& image, BinaryMap map, const QString& baseName);

@@ -2,6 +2,7 @@
 
 #include "devicemodel/kelp_2n_com.h"
 #include "devicemodel/kelpconstants.h"
+#include "devicemodel/savefile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,8 @@ bool DefaultSetExists(const QString& folder) {
 }
 
 void SaveDefaultSet(const TKELP_2N_Com& image, const QString& folder) {
+    QList<TFileWrite> group;
     for (int bank = 0; bank < kelp::BankCount; ++bank)
-        image.Bank(bank).SaveToFile(DefaultSetFileName(folder, bank));
+        group.append({DefaultSetFileName(folder, bank), image.Bank(bank).Data()});
+    SaveFilesOrThrow(group);
 }

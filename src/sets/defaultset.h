@@ -13,6 +13,7 @@ QString DefaultSetFileName(const QString& folder, int bank);
 // True when folder holds kelp2def.bb0, i.e. a default set would load.
 bool DefaultSetExists(const QString& folder);
 
-// Writes the image's banks 0, 1 and 2 as the default set, replacing existing files; each file
-// is written atomically. Throws FileCreateError naming the file that failed.
+// Writes the image's banks 0, 1 and 2 as the default set, replacing existing files. The three
+// files are one group: when one cannot be written (FileCreateError naming it), none is, and
+// an existing default set stays as it was.
 void SaveDefaultSet(const TKELP_2N_Com& image, const QString& folder);

@@ -6,6 +6,7 @@
 #include "devicemodel/kelp_2n_com.h"
 #include "devicemodel/kelpconstants.h"
 #include "devicemodel/kelperror.h"
+#include "devicemodel/loadfile.h"
 #include "sets/unknownsetversionerror.h"
 
 #include <limits>
@@ -132,11 +133,12 @@ TSetFileContent ParseSetFile(const QByteArray& bytes, const QString& fileName) {
     return content;
 }
 
+QByteArray ReadSetFileBytes(const QString& fileName) {
+    return LoadFileChecked(fileName, MaxSetFileSize, QStringLiteral("set file"));
+}
+
 TSetFileContent ReadSetFile(const QString& fileName) {
-    // The byte map's loader gives the file-open error its usual wording.
-    TBinMap file;
-    file.LoadFromFile(fileName);
-    return ParseSetFile(file.Data(), fileName);
+    return ParseSetFile(ReadSetFileBytes(fileName), fileName);
 }
 
 int LoadSetFile(TKELP_2N_Com& image, const QString& fileName) {

@@ -12,6 +12,10 @@ class TKELP_2N_Com;
 // followed by banks 0, 1 and 2, each as a 16-bit little-endian length and its bytes. Version
 // 110 is written; version 100 files, which end after bank 1, are read as well.
 
+// The largest set file: the header, three 16-bit length words and three banks of the largest
+// length such a word can give. Anything larger is refused before it is read.
+constexpr qint64 MaxSetFileSize = 67 + 3 * (2 + 65535);
+
 // The checked parts of a set file, not yet applied to an image.
 struct TSetFileContent {
     int version = 0;
@@ -27,7 +31,11 @@ struct TSetFileContent {
 // found) when the data ends before a field that its lengths announce.
 TSetFileContent ParseSetFile(const QByteArray& bytes, const QString& fileName);
 
-// Reads and splits a set file; FileOpenError when it cannot be read, else as ParseSetFile.
+// The bytes of a set file: FileOpenError when it cannot be read, is no regular file or is
+// larger than MaxSetFileSize.
+QByteArray ReadSetFileBytes(const QString& fileName);
+
+// Reads and splits a set file; FileOpenError as ReadSetFileBytes, else as ParseSetFile.
 TSetFileContent ReadSetFile(const QString& fileName);
 
 // Fills the header and banks 0 to 2 from the file (the banks take the stored lengths; a

@@ -33,6 +33,18 @@ int firmwareOf(const QString& fileName) {
 
 } // namespace
 
+bool IsLanguageCode(const QString& code) {
+    auto isLetter = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    };
+    return code.size() == LanguageLength && isLetter(code[0]) && isLetter(code[1]);
+}
+
+QString CFFileLanguage(const QString& fileName) {
+    return languageOf(fileName);
+}
+
 bool FindCFFiles(const QString& folder, QStringList& files) {
     files.clear();
     if (folder.isEmpty())

@@ -6,6 +6,13 @@
 // Discovery of custom function definition files by name: cf_<ll>_<fff>.cfg, where ll is the
 // two-letter language code and fff the firmware version number (2.50 is 250).
 
+// True for a plausible language code of the file names: exactly two ASCII letters. Anything
+// else (an empty or overlong CFLANG, wildcard characters, path delimiters) names no file.
+bool IsLanguageCode(const QString& code);
+
+// The language code of a file name cf_ll_fff.cfg (characters 4 and 5).
+QString CFFileLanguage(const QString& fileName);
+
 // Clears files, then adds the name (without folder) of every file in folder matching
 // cf_??_???.cfg, in name order. True when at least one was found; false (and an empty list)
 // for a missing or unreadable folder.

@@ -3,6 +3,7 @@
 #include "devicemodel/codepage.h"
 #include "devicemodel/savefile.h"
 #include "shell/inireader.h"
+#include "shell/initext.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,15 +12,11 @@
 
 namespace {
 
-// The whole file; an empty array for a file that does not exist, nothing when an existing
-// file cannot be read (a write must then not replace it).
-std::optional<QByteArray> loadFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.exists())
-        return QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+// The whole file as text; empty for a file that does not exist, nothing when an existing
+// file cannot be read or is no readable text (a write must then not replace it).
+std::optional<TIniText> loadFile(const QString& fileName) {
+    QString problem;
+    return ReadIniFile(fileName, problem);
 }
 
 // ---- Writing -------------------------------------------------------------------------------
@@ -240,8 +237,14 @@ bool writableSection(const QByteArray& section) {
     return writable(section, QByteArrayLiteral("key"), QByteArray());
 }
 
-bool saveFile(const QString& fileName, const QByteArray& data) {
-    return SaveFileAtomically(fileName, data).isEmpty();
+// Written back in the encoding it was read in. A single-byte file whose new text would begin
+// like a UTF-16 byte-order mark (a section erased before such a line) would be read as UTF-16
+// afterwards, so it is not written.
+bool saveFile(const QString& fileName, const TIniText& original, const QByteArray& text) {
+    if (original.encoding == TIniText::Encoding::Bytes &&
+        (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF")))
+        return false;
+    return SaveFileAtomically(fileName, EncodeIniText({text, original.encoding})).isEmpty();
 }
 
 } // namespace
@@ -268,10 +271,10 @@ bool WriteConfigString(const QString& fileName, const QString& section, const QS
     const QByteArray valueBytes = value.toUtf8();
     if (!writable(sectionBytes, keyBytes, valueBytes))
         return false;
-    const std::optional<QByteArray> data = loadFile(fileName);
+    const std::optional<TIniText> data = loadFile(fileName);
     if (!data)
         return false;
-    return saveFile(fileName, spliceValue(*data, sectionBytes, keyBytes, valueBytes));
+    return saveFile(fileName, *data, spliceValue(data->bytes, sectionBytes, keyBytes, valueBytes));
 }
 
 bool WriteConfigValues(const QString& fileName, const QStringList& eraseSections,
@@ -291,18 +294,18 @@ bool WriteConfigValues(const QString& fileName, const QStringList& eraseSections
         if (!writable(writes.back().section, writes.back().key, writes.back().value))
             return false;
     }
-    const std::optional<QByteArray> data = loadFile(fileName);
+    const std::optional<TIniText> data = loadFile(fileName);
     if (!data)
         return false;
-    QByteArray result = *data;
+    QByteArray result = data->bytes;
     for (const QByteArray& section : erase)
         result = eraseSection(result, section);
     for (const Bytes& write : writes)
         result = spliceValue(result, write.section, write.key, write.value);
     // Nothing to do (e.g. erasing from a missing file) must not create or touch the file.
-    if (result == *data && (QFile::exists(fileName) || result.isEmpty()))
+    if (result == data->bytes && (QFile::exists(fileName) || result.isEmpty()))
         return true;
-    return saveFile(fileName, result);
+    return saveFile(fileName, *data, result);
 }
 
 bool EraseConfigSection(const QString& fileName, const QString& section) {

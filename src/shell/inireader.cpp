@@ -2,7 +2,9 @@
 
 #include "shell/config.h"
 
-#include <QFile>
+#include "shell/initext.h"
+
+#include <QFileInfo>
 
 // Debian's SimpleIni keeps its template bodies behind SI_IMPLEMENTATION; without conversion
 // the char interface hands us the raw bytes, which is what the file format wants.
@@ -30,19 +32,63 @@ TIniReader& TIniReader::operator=(TIniReader&&) noexcept = default;
 
 bool TIniReader::Load(const QString& fileName) {
     m_document = std::make_unique<Document>();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    m_problem.clear();
+    if (!QFileInfo::exists(fileName))
         return false;
-    LoadData(file.readAll());
-    return file.error() == QFileDevice::NoError;
+    const std::optional<TIniText> text = ReadIniFile(fileName, m_problem);
+    if (!text)
+        return false;
+    if (!Parse(text->bytes)) {
+        m_problem = QStringLiteral("File \"%1\": %2").arg(fileName, m_problem);
+        return false;
+    }
+    return true;
 }
 
-void TIniReader::LoadData(const QByteArray& data) {
+bool TIniReader::LoadData(const QByteArray& data) {
     m_document = std::make_unique<Document>();
-    if (data.isEmpty())
-        return;
-    if (m_document->ini.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0)
+    m_problem.clear();
+    const std::optional<TIniText> text = DecodeIniText(data, m_problem);
+    return text && Parse(text->bytes);
+}
+
+namespace {
+
+// SimpleIni takes a line "[name" without its closing bracket as the start of a section whose
+// name runs on into the next line, so the keys after it land in a section no writer can name.
+// The writer of shell/config.cpp leaves such a line alone and keeps its keys in the section
+// before it; the reader is given the line as a comment, so that both see the same sections.
+QByteArray withBrokenSectionLinesAsComments(const QByteArray& text) {
+    QByteArray result = text;
+    // A UTF-8 byte-order mark belongs to no line; both skip it.
+    qsizetype begin = result.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (begin < result.size()) {
+        qsizetype end = begin;
+        while (end < result.size() && result[end] != '\n' && result[end] != '\r')
+            ++end;
+        qsizetype first = begin;
+        while (first < end && (result[first] == ' ' || result[first] == '\t'))
+            ++first;
+        if (first < end && result[first] == '[' &&
+            !QByteArrayView(result).sliced(first, end - first).contains(']'))
+            result[first] = ';';
+        begin = end + 1;
+    }
+    return result;
+}
+
+} // namespace
+
+bool TIniReader::Parse(const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return true;
+    const QByteArray text = withBrokenSectionLinesAsComments(bytes);
+    if (m_document->ini.LoadData(text.constData(), static_cast<size_t>(text.size())) < 0) {
         m_document = std::make_unique<Document>();
+        m_problem = QStringLiteral("it cannot be parsed as an INI file");
+        return false;
+    }
+    return true;
 }
 
 std::optional<QByteArray> TIniReader::RawValue(const QString& section, const QString& key) const {
@@ -56,7 +102,9 @@ std::optional<QByteArray> TIniReader::RawValue(const QString& section, const QSt
 QString TIniReader::ReadString(const QString& section, const QString& key,
                                const QString& defaultValue) const {
     const std::optional<QByteArray> value = RawValue(section, key);
-    return value ? ToUTF8(*value) : defaultValue;
+    // A value of nothing but a byte-order mark is as empty as no value.
+    const QString text = value ? ToUTF8(*value) : QString();
+    return text.isEmpty() ? defaultValue : text;
 }
 
 int TIniReader::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
@@ -88,5 +136,15 @@ QStringList TIniReader::SectionNames() const {
         if (entry.pItem && *entry.pItem)
             names.append(ToUTF8(QByteArray(entry.pItem)));
     }
+    return names;
+}
+
+QStringList TIniReader::KeyNames(const QString& section) const {
+    CSimpleIniA::TNamesDepend keys;
+    m_document->ini.GetAllKeys(section.toUtf8().constData(), keys);
+    keys.sort(CSimpleIniA::Entry::LoadOrder());
+    QStringList names;
+    for (const CSimpleIniA::Entry& entry : keys)
+        names.append(ToUTF8(QByteArray(entry.pItem)));
     return names;
 }

@@ -26,10 +26,16 @@ public:
     TIniReader& operator=(TIniReader&&) noexcept;
 
     // Replaces the document with the file's content. A missing, unreadable or unparsable file
-    // gives an empty document, in which every read yields its default; false then.
+    // gives an empty document, in which every read yields its default; false then. The file
+    // is read as ReadIniFile reads it (regular files only, at most MaxIniFileSize bytes, UTF-16
+    // with a byte-order mark decoded); when it exists but cannot be used, Problem() says why.
     bool Load(const QString& fileName);
-    // Replaces the document with data (the bytes of an INI file).
-    void LoadData(const QByteArray& data);
+    // Replaces the document with data (the bytes of an INI file, decoded as DecodeIniText
+    // decodes them); false, with Problem() saying why, when they are no readable text.
+    bool LoadData(const QByteArray& data);
+    // Why the last load gave an empty document although there was a file; empty when the file
+    // was read or did not exist.
+    QString Problem() const { return m_problem; }
 
     // The value's raw bytes; nothing when the key is missing or its value is empty.
     std::optional<QByteArray> RawValue(const QString& section, const QString& key) const;
@@ -44,8 +50,12 @@ public:
     bool HasSection(const QString& section) const;
     // Section names as written in the file (each name once, in file order).
     QStringList SectionNames() const;
+    // Key names of a section as written in the file (each name once, in file order).
+    QStringList KeyNames(const QString& section) const;
 
 private:
     struct Document;
+    bool Parse(const QByteArray& text);
     std::unique_ptr<Document> m_document;
+    QString m_problem;
 };

@@ -386,4 +386,50 @@ TEST_F(CFListTest, ImplausibleCountsAreRefusedAndTheListStaysAsItWas) {
     EXPECT_THROW(list(8, 250), FormatError);
 }
 
+// The language comes from the user (CFLANG, --lang): anything but two letters names no file,
+// whatever it holds, and never becomes a pattern (which once printed Qt warnings for a code of
+// 40000 characters).
+QStringList* g_warnings = nullptr;
+
+void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg && g_warnings)
+        g_warnings->append(message);
+}
+
+TEST_F(CFListTest, ALanguageThatIsNoCodeNamesNoFile) {
+    definition("cf_en_250.cfg", "[CF000]\nTitle=Good\n");
+    QStringList warnings;
+    g_warnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(CollectWarnings);
+    for (const QString& language :
+         {QString(40000, QLatin1Char('e')), QString(), QStringLiteral("e"), QStringLiteral("e*"),
+          QStringLiteral("[e"), QStringLiteral("../en"), QStringLiteral("e\u00e9"),
+          QStringLiteral("e") + QChar(0)}) {
+        const TCFList cf = list(3, 250, language);
+        EXPECT_EQ(cf.Version(), 0) << language.size();
+        EXPECT_TRUE(cf.DefinitionFileName().isEmpty());
+        EXPECT_EQ(cf.Entry(0).Title(), QStringLiteral("Custom function 0"));
+    }
+    EXPECT_EQ(list(3, 250, QStringLiteral("en")).Version(), 250);
+    qInstallMessageHandler(previous);
+    g_warnings = nullptr;
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).left(500).toStdString();
+}
+
+TEST_F(CFListTest, ADefinitionFileThatIsNoTextIsRefusedAndTheListStays) {
+    definition("cf_en_250.cfg", "[CF000]\nTitle=Good\n");
+    definition("cf_de_250.cfg", QByteArray("[CF000]\nTitle=Gut\0\n", 19));
+    TCFList cf = list(2, 250);
+    try {
+        cf.Reload(250, QStringLiteral("de"), 2);
+        ADD_FAILURE() << "no error";
+    } catch (const FormatError& e) {
+        EXPECT_TRUE(
+            e.message().contains(QStringLiteral("cf_de_250.cfg\": it is not readable text")))
+            << e.what();
+    }
+    EXPECT_EQ(cf.Language(), QStringLiteral("en"));
+    EXPECT_EQ(cf.Entry(0).Title(), QStringLiteral("Good"));
+}
+
 } // namespace

@@ -14,6 +14,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 QByteArray FileBytes(const QString& path) {
@@ -179,5 +183,47 @@ TEST_F(DiveExtractionTest, EveryDiveOfAGeneratedRingBecomesAFile) {
         EXPECT_EQ(file.mid(256 + 200 + length + 200), record);
     }
 }
+
+#ifdef Q_OS_UNIX
+// One entry of the device folder that cannot be read (a broken link, a folder or a pipe of a
+// dive file's name, a header whose section lies beyond the file and any dive) once made every
+// extraction fail; now each is named in the summary, and the new dives are still saved.
+TEST_F(DiveExtractionTest, UnreadableStoredEntriesAreReportedAndNewDivesStillSaved) {
+    PutRecords({{.day = 1, .seed = 1}});
+    ASSERT_EQ(Extract().saved, 1);
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("gone.dive"), folder() + QStringLiteral("00002_a.dive")));
+    ASSERT_TRUE(QDir().mkpath(folder() + QStringLiteral("00003_b.dive")));
+    ASSERT_EQ(
+        mkfifo(QFile::encodeName(folder() + QStringLiteral("00004_c.dive")).constData(), 0600), 0);
+    QByteArray corrupt(256, '\0');
+    corrupt[0] = 100;
+    corrupt[252] = corrupt[253] = corrupt[254] = corrupt[255] = '\xFF';
+    QFile file(folder() + QStringLiteral("00005_d.dive"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(corrupt);
+    file.close();
+
+    PutRecords({{.day = 1, .seed = 1}, {.day = 2, .seed = 2}});
+    const TExtractResult result = Extract();
+
+    EXPECT_EQ(result.saved, 1) << "the stored dive is still recognised";
+    EXPECT_EQ(result.files,
+              QStringList{folder() + QStringLiteral("00006_02-07-2012_023m_045min.dive")});
+    const QString cannot =
+        QStringLiteral("\nStored dive file left out: Cannot open dive file \"%1");
+    EXPECT_EQ(
+        result.SummaryText(),
+        QStringLiteral("1 of 2 profiles saved.") +
+            cannot.arg(folder() + QStringLiteral("00002_a.dive\": No such file or directory")) +
+            cannot.arg(folder() +
+                       QStringLiteral("00003_b.dive\": it is a folder, not a regular file")) +
+            cannot.arg(folder() +
+                       QStringLiteral("00004_c.dive\": it is a named pipe, not a regular file")) +
+            QStringLiteral("\nStored dive file left out: Dive file \"%1\" names a section of "
+                           "4294967295 bytes but holds only 0 more bytes")
+                .arg(folder() + QStringLiteral("00005_d.dive")));
+}
+#endif
 
 } // namespace

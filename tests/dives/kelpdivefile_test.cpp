@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include <memory>
 
 namespace {
@@ -153,5 +157,33 @@ TEST_F(KELPDiveFileFolderTest, ShortOrCorruptFilesAreReadAsFarAsTheyGo) {
     }
     EXPECT_THROW(file.LoadFromFile(folder() + QStringLiteral("missing.dive")), FileOpenError);
 }
+
+#ifdef Q_OS_UNIX
+// Whatever holds the new dive's name without being a readable dive file is moved aside, never
+// overwritten, and the dive is written.
+TEST_F(KELPDiveFileFolderTest, AnUnreadableEntryOfTheSameNameIsMovedAside) {
+    for (const char* kind : {"folder", "pipe", "broken link"}) {
+        SCOPED_TRACE(kind);
+        TKELPDiveFile file(MakeDive(42));
+        const QString base = folder() + file.FileName();
+        const QString name = base + QStringLiteral(".dive");
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        if (qstrcmp(kind, "folder") == 0)
+            ASSERT_TRUE(QDir().mkpath(name));
+        else if (qstrcmp(kind, "pipe") == 0)
+            ASSERT_EQ(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link(QStringLiteral("nowhere"), name));
+
+        EXPECT_GT(file.SaveToFolder(folder()), 0);
+        TKELPDiveFile loaded;
+        loaded.LoadFromFile(name);
+        EXPECT_EQ(loaded.Current().Data(), file.Current().Data());
+        const QFileInfo aside(base + QStringLiteral(".0001"));
+        EXPECT_TRUE(aside.exists() || aside.isSymLink());
+    }
+}
+#endif
 
 } // namespace

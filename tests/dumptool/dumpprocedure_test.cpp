@@ -236,9 +236,12 @@ TEST_F(DumpTest, AFolderThatCannotTakeFilesIsReportedByName) {
 
 #ifndef Q_OS_WIN
 // A disk that fills up during the dump (simulated with a file size limit, which also holds for
-// root): the bank files written before stay and their lines are shown.
-TEST_F(DumpTest, FilesWrittenBeforeAFailedOneStay) {
+// root): the dump is written whole or not at all, so an earlier dump of the same minute stays
+// as it was and only the firmware line is shown.
+TEST_F(DumpTest, ADumpThatCannotBeWrittenWholeChangesNoFile) {
     const ReadImage read;
+    for (const char* extension : {".bb0", ".bb1", ".bb2", ".bsp"})
+        ASSERT_TRUE(WriteFileBytes(base + QLatin1String(extension), "earlier dump"));
     QStringList lines;
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -246,22 +249,23 @@ TEST_F(DumpTest, FilesWrittenBeforeAFailedOneStay) {
     rlimit limited = old;
     limited.rlim_cur = 40000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    bool threw = false;
+    QString message;
     try {
         WriteDump(read.image, read.reads, base, lines);
-    } catch (const FileCreateError&) {
-        threw = true;
+    } catch (const FileCreateError& e) {
+        message = e.message();
     }
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_TRUE(threw);
-    EXPECT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines.last(), QStringLiteral("Bank2:   ") + base + QStringLiteral(".bb2"));
+    EXPECT_TRUE(message.contains(base + QStringLiteral(".bsp"))) << message.toStdString();
+    EXPECT_EQ(lines, QStringList{QStringLiteral("Firmware version: 2.60")});
     EXPECT_EQ(FilesIn(folder),
               (QStringList{kDumpName + QStringLiteral(".bb0"), kDumpName + QStringLiteral(".bb1"),
-                           kDumpName + QStringLiteral(".bb2")}));
-    EXPECT_EQ(FileBytes(base + QStringLiteral(".bb2")), QByteArray(256, 'c'));
+                           kDumpName + QStringLiteral(".bb2"), kDumpName + QStringLiteral(".bsp")}))
+        << "no temporary file is left behind";
+    for (const char* extension : {".bb0", ".bb1", ".bb2", ".bsp"})
+        EXPECT_EQ(FileBytes(base + QLatin1String(extension)), QByteArray("earlier dump"));
 }
 #endif
 

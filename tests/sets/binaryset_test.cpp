@@ -76,6 +76,24 @@ TEST_F(BinarySetTest, FailedExportLeavesTheOldFileAsItWas) {
 }
 #endif
 
+// The files of a set belong together: when one cannot be written, none is.
+TEST_F(BinarySetTest, ASetOrDefaultSetThatCannotBeWrittenWholeChangesNoFile) {
+    const QString base = Path(QStringLiteral("dump"));
+    WriteFile(base + QStringLiteral(".bb0"), QByteArray("previous bank 0"));
+    QDir().mkpath(base + QStringLiteral(".bsp"));
+    EXPECT_THROW(ExportBinarySet(working, base), FileCreateError);
+
+    WriteFile(DefaultSetFileName(m_dir.path(), 0), QByteArray("previous default"));
+    QDir().mkpath(DefaultSetFileName(m_dir.path(), 2));
+    EXPECT_THROW(SaveDefaultSet(working, m_dir.path()), FileCreateError);
+
+    EXPECT_EQ(ReadFile(base + QStringLiteral(".bb0")), QByteArray("previous bank 0"));
+    EXPECT_EQ(ReadFile(DefaultSetFileName(m_dir.path(), 0)), QByteArray("previous default"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{QStringLiteral("dump.bb0"), QStringLiteral("dump.bsp"),
+                           QStringLiteral("kelp2def.bb0"), QStringLiteral("kelp2def.bb2")}));
+}
+
 TEST_F(BinarySetTest, SetMembersAreBank0Bank1OrProfileInAnyCase) {
     const QString base = Path(QStringLiteral("SET"));
     for (const char* member : {"SET.bb0", "SET.BB1", "SET.bsp", "SET.BSP", "SET.Bsp"})
