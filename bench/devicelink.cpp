@@ -6,6 +6,7 @@
 #include "devicemodel/kelp_2n.h"
 
 #include "kelpsim/virtualdevice.h"
+#include "pacedevice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,17 +18,11 @@
 
 namespace {
 
-constexpr double kSecondsPerByte = 10.0 / 115200.0;
-constexpr double kSettleSeconds = 0.5;
+using bench::kSecondsPerByte;
+using bench::kSettleSeconds;
 
 std::unique_ptr<kelpsim::VirtualDevice> StartDevice() {
-    kelpsim::DeviceOptions options;
-    options.paced = true;
-    auto device = std::make_unique<kelpsim::VirtualDevice>(options);
-    std::string error;
-    if (!device->start(&error))
-        throw std::runtime_error(error);
-    return device;
+    return bench::StartPacedDevice();
 }
 
 // The wall time of an iteration against the wire limit.

@@ -7,6 +7,7 @@
 #include "kelpconfig/ui/frmmain.h"
 
 #include "kelpsim/virtualdevice.h"
+#include "pacedevice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,8 +25,8 @@
 
 namespace {
 
-constexpr double kSecondsPerByte = 10.0 / 115200.0;
-constexpr double kSettleSeconds = 0.5;
+using bench::kSecondsPerByte;
+using bench::kSettleSeconds;
 
 // The user's home, configuration and documents in a temporary folder for the whole run.
 QTemporaryDir& Home() {
@@ -39,13 +40,9 @@ TMainWindowOptions Options() {
     return options;
 }
 
+// Offered in the port list, as the demo offers it.
 std::unique_ptr<kelpsim::VirtualDevice> StartDevice() {
-    kelpsim::DeviceOptions options;
-    options.paced = true;
-    auto device = std::make_unique<kelpsim::VirtualDevice>(options);
-    std::string error;
-    if (!device->start(&error))
-        throw std::runtime_error(error);
+    auto device = bench::StartPacedDevice();
     qputenv("KELP_EXTRA_PORTS", QByteArray::fromStdString(device->portName()));
     return device;
 }

@@ -112,10 +112,10 @@ void PaintWarningSign(QPainter& painter, const QRectF& area) {
     const QRectF box = fitted(area, 1.12);
     const qreal edge = box.width() * 0.06;
     const QRectF inner = box.adjusted(edge, edge, -edge, -edge);
-    const QPolygonF triangle({QPointF(inner.center().x(), inner.top()), inner.bottomRight(),
-                              inner.bottomLeft()});
-    painter.setPen(QPen(QColor(0x20, 0x20, 0x20), edge, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    const QPolygonF triangle(
+        {QPointF(inner.center().x(), inner.top()), inner.bottomRight(), inner.bottomLeft()});
+    painter.setPen(
+        QPen(QColor(0x20, 0x20, 0x20), edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(QColor(0xF5, 0xC2, 0x11));
     painter.drawPolygon(triangle);
     // The mark: a tapered bar and a dot, in the lower two thirds of the triangle.
