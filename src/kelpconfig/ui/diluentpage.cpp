@@ -134,25 +134,8 @@ void TDiluentPage::BuildLayout() {
         grid->addWidget(lblDiluentEND[d - 1], row, ColEND);
         grid->addWidget(lblDiluentEAD[d - 1], row, ColEAD);
     }
-    const int figureWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000"));
-    for (int column : {ColMOD, ColEND, ColEAD})
-        grid->setColumnMinimumWidth(column, figureWidth);
-
-    auto* ppO2 = new QHBoxLayout;
-    QLabel* ppO2Label = MakeLabel(this, QStringLiteral("lblDiluentPPO2"), rssetppo2());
-    ppO2Label->setBuddy(edtDiluentPPO2);
-    ppO2->addWidget(ppO2Label);
-    ppO2->addWidget(WithUnit(edtDiluentPPO2, QStringLiteral("lblDiluentPPO2Unit"), rssetunitbar()));
-    ppO2->addStretch(1);
-
-    auto* gridRow = new QHBoxLayout;
-    gridRow->addLayout(grid);
-    gridRow->addStretch(1);
-    auto* page = new QVBoxLayout(this);
-    page->addLayout(gridRow);
-    page->addSpacing(8);
-    page->addLayout(ppO2);
-    page->addStretch(1);
+    LayOutMixPage(this, grid, {ColMOD, ColEND, ColEAD}, edtDiluentPPO2,
+                  QStringLiteral("lblDiluentPPO2"));
 }
 
 void TDiluentPage::ConnectHandlers() {
@@ -222,15 +205,10 @@ void TDiluentPage::ShowFirstDiluent(const TKELP_2N& image) {
 
 void TDiluentPage::UpdateDiluentDepths() {
     const double ppO2 = edtDiluentPPO2->value();
-    for (int d = 1; d <= DiluentCount; ++d) {
-        const int o2 = edtDiluentAO2[d - 1]->value();
-        const int he = edtDiluentAHe[d - 1]->value();
-        // A diluent has no change depth: its figures are taken at its MOD.
-        const int mod = GasMOD(ppO2, o2);
-        lblDiluentMOD[d - 1]->setText(QString::number(mod));
-        lblDiluentEND[d - 1]->setText(QString::number(GasEND(mod, o2, he)));
-        lblDiluentEAD[d - 1]->setText(QString::number(GasEAD(mod, o2, he)));
-    }
+    // A diluent has no change depth: its figures are taken at its MOD.
+    for (int d = 1; d <= DiluentCount; ++d)
+        ShowDepthFigures(lblDiluentMOD[d - 1], lblDiluentEND[d - 1], lblDiluentEAD[d - 1], ppO2,
+                         edtDiluentAO2[d - 1]->value(), edtDiluentAHe[d - 1]->value(), 0);
 }
 
 void TDiluentPage::StoreDiluentO2(int diluent, bool isDefault) {

@@ -149,25 +149,7 @@ void TGasSetupPage::BuildLayout() {
             ColChangeDepth);
         grid->addWidget(chkGasActiv[g - 1], row, ColActiv, Qt::AlignCenter);
     }
-    grid->setColumnMinimumWidth(ColMOD, fontMetrics().horizontalAdvance(QStringLiteral("0000")));
-    grid->setColumnMinimumWidth(ColEND, fontMetrics().horizontalAdvance(QStringLiteral("0000")));
-    grid->setColumnMinimumWidth(ColEAD, fontMetrics().horizontalAdvance(QStringLiteral("0000")));
-
-    auto* ppO2 = new QHBoxLayout;
-    QLabel* ppO2Label = MakeLabel(this, QStringLiteral("lblPPO2"), rssetppo2());
-    ppO2Label->setBuddy(edtPPO2);
-    ppO2->addWidget(ppO2Label);
-    ppO2->addWidget(WithUnit(edtPPO2, QStringLiteral("lblPPO2Unit"), rssetunitbar()));
-    ppO2->addStretch(1);
-
-    auto* page = new QVBoxLayout(this);
-    auto* gridRow = new QHBoxLayout;
-    gridRow->addLayout(grid);
-    gridRow->addStretch(1);
-    page->addLayout(gridRow);
-    page->addSpacing(8);
-    page->addLayout(ppO2);
-    page->addStretch(1);
+    LayOutMixPage(this, grid, {ColMOD, ColEND, ColEAD}, edtPPO2, QStringLiteral("lblPPO2"));
 }
 
 void TGasSetupPage::ConnectHandlers() {
@@ -220,15 +202,10 @@ void TGasSetupPage::ShowFirstGas(const TKELP_2N& image) {
 void TGasSetupPage::UpdateGasDepths() {
     const double ppO2 = edtPPO2->value();
     for (int g = 1; g <= GasCount; ++g) {
-        const int o2 = edtAO2[g - 1]->value();
-        const int he = edtAHe[g - 1]->value();
-        const int mod = GasMOD(ppO2, o2);
         // Gas 6 has no change depth; its figures are taken at its MOD.
         const int changeDepth = g <= SwitchGases ? edtChangeDepth[g - 1]->value() : 0;
-        const int depth = GasReferenceDepth(changeDepth, mod);
-        lblGasMOD[g - 1]->setText(QString::number(mod));
-        lblGasEND[g - 1]->setText(QString::number(GasEND(depth, o2, he)));
-        lblGasEAD[g - 1]->setText(QString::number(GasEAD(depth, o2, he)));
+        ShowDepthFigures(lblGasMOD[g - 1], lblGasEND[g - 1], lblGasEAD[g - 1], ppO2,
+                         edtAO2[g - 1]->value(), edtAHe[g - 1]->value(), changeDepth);
     }
 }
 

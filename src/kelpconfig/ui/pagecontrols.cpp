@@ -1,12 +1,15 @@
 #include "kelpconfig/ui/pagecontrols.h"
 
+#include "devicemodel/gasnaming.h"
 #include "devicemodel/kelp_2n.h"
 #include "devicemodel/kelperror.h"
+#include "kelpconfig/ui/settingstexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +17,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -162,6 +166,38 @@ QWidget* WithUnit(QWidget* field, const QString& objectName, const QString& unit
     row->addWidget(MakeLabel(cell, objectName, unit));
     row->addStretch(1);
     return cell;
+}
+
+void LayOutMixPage(QWidget* page, QGridLayout* grid, std::initializer_list<int> figureColumns,
+                   QDoubleSpinBox* ppO2, const QString& ppO2Name) {
+    const int figureWidth = page->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
+    for (int column : figureColumns)
+        grid->setColumnMinimumWidth(column, figureWidth);
+
+    auto* ppO2Row = new QHBoxLayout;
+    QLabel* caption = MakeLabel(page, ppO2Name, rssetppo2());
+    caption->setBuddy(ppO2);
+    ppO2Row->addWidget(caption);
+    ppO2Row->addWidget(WithUnit(ppO2, ppO2Name + QStringLiteral("Unit"), rssetunitbar()));
+    ppO2Row->addStretch(1);
+
+    auto* gridRow = new QHBoxLayout;
+    gridRow->addLayout(grid);
+    gridRow->addStretch(1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(gridRow);
+    layout->addSpacing(8);
+    layout->addLayout(ppO2Row);
+    layout->addStretch(1);
+}
+
+void ShowDepthFigures(QLabel* mod, QLabel* end, QLabel* ead, double ppO2, int o2, int he,
+                      int changeDepth) {
+    const int modDepth = GasMOD(ppO2, o2);
+    const int depth = GasReferenceDepth(changeDepth, modDepth);
+    mod->setText(QString::number(modDepth));
+    end->setText(QString::number(GasEND(depth, o2, he)));
+    ead->setText(QString::number(GasEAD(depth, o2, he)));
 }
 
 } // namespace pagecontrols

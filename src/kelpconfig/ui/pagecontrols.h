@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <initializer_list>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -56,5 +58,14 @@ QDate StoredDate(const TKELP_2N& image, QDate (TKELP_2N::*getter)() const);
 
 // A field and its unit right next to each other, as one cell of a layout.
 QWidget* WithUnit(QWidget* field, const QString& objectName, const QString& unit);
+
+// The gas and diluent pages: the grid at the top left, room for four digits in each depth
+// figure column, and below it the ppO2 field (with its caption and unit) the figures use.
+void LayOutMixPage(QWidget* page, QGridLayout* grid, std::initializer_list<int> figureColumns,
+                   QDoubleSpinBox* ppO2, const QString& ppO2Name);
+
+// MOD at ppO2, END and EAD at the change depth (or at the MOD when there is none) of a mix.
+void ShowDepthFigures(QLabel* mod, QLabel* end, QLabel* ead, double ppO2, int o2, int he,
+                      int changeDepth);
 
 } // namespace pagecontrols
