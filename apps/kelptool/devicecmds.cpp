@@ -73,10 +73,6 @@ bool RequireOneOf(const QCommandLineParser& parser, const QString& first, const 
     return RequireOption(parser, second ? other : first, value);
 }
 
-QString FileLine(const QString& path) {
-    return QStringLiteral("%1 (%2 bytes)").arg(path).arg(QFileInfo(path).size());
-}
-
 // Writes the maps that were read as a binary set, all of them or none; returns the files.
 QStringList SaveBinarySet(const TKELP_2N& image, const QString& base, bool withBank2,
                           bool withProfile) {

@@ -22,10 +22,6 @@ namespace {
 const QString kCommentOption = QStringLiteral("comment");
 const QString kFirmwareOption = QStringLiteral("firmware");
 
-QString FileLine(const QString& path) {
-    return QStringLiteral("%1 (%2 bytes)").arg(path).arg(QFileInfo(path).size());
-}
-
 // "250" or "2.50"; nothing for any other text or a value beyond 16 bits.
 std::optional<int> ParseFirmwareVersion(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})(?:\\.(\\d\\d))?$"));

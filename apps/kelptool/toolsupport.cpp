@@ -4,6 +4,7 @@
 #include "devicemodel/savefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 QTextStream& Out() {
     static QTextStream stream(stdout);
@@ -76,4 +77,8 @@ void ExplainPortProblem(const QString& port) {
     const QString problem = PortOpenProblem(port);
     if (!problem.isEmpty())
         Err() << "kelptool: " << problem << "\n";
+}
+
+QString FileLine(const QString& path) {
+    return QStringLiteral("%1 (%2 bytes)").arg(path).arg(QFileInfo(path).size());
 }

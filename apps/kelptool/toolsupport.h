@@ -24,6 +24,9 @@ bool RequireOption(const QCommandLineParser& parser, const QString& name, QStrin
 // Writes the transfer log to FILE when --log FILE was given (whatever the outcome).
 bool WriteLogFile(const QCommandLineParser& parser, const QStringList& log);
 
+// "PATH (N bytes)": how the commands report a file they wrote.
+QString FileLine(const QString& path);
+
 // Prints a clear line for a port that cannot be opened (missing, no permission, busy).
 void ExplainPortProblem(const QString& port);
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int SecondsPerMinute = 60;
 // Raw code of the longest negative duration (-2:08); longer negative texts are limited to it.
 constexpr int LongestNegativeRaw = 128;
 // Beyond ten digits a step or a typed number only saturates.

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int SecondsPerMinute = 60;
 // The signed duration byte: 1-128 are negative, 129-255 positive (offset by 128).
 constexpr int SignedDurationOffset = 128;
 constexpr int MaxNegativeSeconds = 128;

@@ -7,6 +7,9 @@
 // stores (bit 15 of the high byte is never part of it; storage: TKELP_2N::GetCFActual and
 // friends). Everything here is pure; the decimal separator comes from QLocale().
 
+// Durations are stored in seconds and shown as m:ss.
+inline constexpr int SecondsPerMinute = 60;
+
 // Data types of a custom function (key "DataType" of a definition file). Codes outside 0-8
 // are accepted: such a function has a title and a description but no value control.
 namespace CFDataType {

@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kDiveExtension = QStringLiteral(".dive");
-
 // Start time, serial number, and whether the fields that name the file can be read.
 void Complete(TFoundDive& found, int serialNumber) {
     TKELPDive& dive = found.Dive();
@@ -132,11 +130,11 @@ TExtractResult ExtractDives(const TKELP_2N& image, const QString& profilesFolder
         try {
             if (found.file->SaveToFolder(folder) > 0) {
                 ++result.saved;
-                result.files << folder + found.file->FileName() + kDiveExtension;
+                result.files << folder + found.file->FileName() + TKELPDiveFile::Extension();
             }
         } catch (const MoveAsideError&) {
             result.notMoved << rsprofilenotmoved().arg(folder + found.file->FileName() +
-                                                           kDiveExtension,
+                                                           TKELPDiveFile::Extension(),
                                                        QString::number(found.Dive().Number()));
         }
     }

@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString kDiveExtension = QStringLiteral(".dive");
-
 // Metres from hundredths, halves going to the even neighbour (2.5 m is 2 m, 3.5 m is 4 m).
 int RoundedMetres(int centimetres) {
     const int metres = centimetres / 100;
@@ -106,7 +104,7 @@ bool TKELPDiveFile::HoldsThisDive(const QString& name) {
 
 int TKELPDiveFile::SaveToFolder(const QString& folder) {
     const QString base = IncludeTrailingPathDelimiter(folder) + FileName();
-    const QString name = base + kDiveExtension;
+    const QString name = base + TKELPDiveFile::Extension();
     if (EntryExists(name)) {
         if (HoldsThisDive(name))
             return 0;

@@ -45,6 +45,8 @@ public:
     // "_dd-mm-yyyy_DDDm_MMMmin" from the dive's date, depth (metres, halves to the even
     // neighbour) and minutes. Throws for invalid date bytes like DiveDate.
     QString NameSuffix() const;
+    // The extension of every dive file, with its dot.
+    static QString Extension() { return QStringLiteral(".dive"); }
     // Five-digit dive number + NameSuffix, without folder and extension.
     QString FileName() const;
 

@@ -1,6 +1,7 @@
 #include "devicemodel/binmap.h"
 
 #include "devicemodel/kelperror.h"
+#include "support/files.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -30,12 +31,6 @@ TBinMap mapOf(const QByteArray& bytes) {
     TBinMap map;
     map.SetData(bytes);
     return map;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 QByteArray readFile(const QString& path) {
@@ -337,7 +332,7 @@ TEST(BinMap, LoadFromFileFailsBeforeChangingTheMap) {
 TEST(BinMap, SaveToFileThatCannotBeCreatedThrows) {
     QTemporaryDir dir;
     const QString regular = dir.filePath(QStringLiteral("plain"));
-    writeFile(regular, "x");
+    ASSERT_TRUE(WriteFileBytes(regular, "x"));
     // The parent "folder" is a regular file, so nothing can be created there (even as root).
     const QString target = regular + QStringLiteral("/bank.bb0");
     try {
@@ -355,7 +350,7 @@ TEST(BinMap, SaveToFileThatCannotBeCreatedThrows) {
 TEST(BinMap, FailedSaveLeavesThePreviousFileIntact) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("set.bb0"));
-    writeFile(path, "previous content");
+    ASSERT_TRUE(WriteFileBytes(path, "previous content"));
 
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);

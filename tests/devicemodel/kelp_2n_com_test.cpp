@@ -3,6 +3,7 @@
 #include "devicemodel/kelp_2n.h"
 #include "devicemodel/kelpconstants.h"
 #include "devicemodel/kelperror.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,12 +15,6 @@
 namespace {
 
 const QDateTime kCreated(QDate(2024, 3, 9), QTime(14, 25, 36));
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 bool allZero(const TBinMap& map) {
     return map.Data() == QByteArray(map.Size(), '\0');
@@ -136,7 +131,7 @@ TEST(KELP2NCom, BanksEqualComparesOnlyTheThreeBanks) {
 TEST(KELP2NCom, BankFilesGiveTheMapTheFileLength) {
     QTemporaryDir dir;
     const QString bsp = dir.filePath(QStringLiteral("dump.bsp"));
-    writeFile(bsp, QByteArray(33034, '\x11'));
+    ASSERT_TRUE(WriteFileBytes(bsp, QByteArray(33034, '\x11')));
     TKELP_2N image;
     EXPECT_EQ(image.LoadProfileFile(bsp), 33034);
     EXPECT_EQ(image.Profile().Size(), 33034);
@@ -146,7 +141,7 @@ TEST(KELP2NCom, BankFilesGiveTheMapTheFileLength) {
     EXPECT_EQ(QFileInfo(exported).size(), 33034);
 
     const QString bb2 = dir.filePath(QStringLiteral("dump.bb2"));
-    writeFile(bb2, QByteArray(100, '\x22'));
+    ASSERT_TRUE(WriteFileBytes(bb2, QByteArray(100, '\x22')));
     EXPECT_EQ(image.LoadBank2File(bb2), 100);
     EXPECT_EQ(image.Bank2().Size(), 100);
     EXPECT_EQ(image.Bank0().Size(), 256);
@@ -157,8 +152,10 @@ TEST(KELP2NCom, BankFilesGiveTheMapTheFileLength) {
 
 TEST(KELP2NCom, LoadDefaultSetLoadsTheBanksThatExist) {
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("kelp2def.bb1")), QByteArray(256, '\x01'));
-    writeFile(dir.filePath(QStringLiteral("kelp2def.bb2")), QByteArray(128, '\x02'));
+    ASSERT_TRUE(
+        WriteFileBytes(dir.filePath(QStringLiteral("kelp2def.bb1")), QByteArray(256, '\x01')));
+    ASSERT_TRUE(
+        WriteFileBytes(dir.filePath(QStringLiteral("kelp2def.bb2")), QByteArray(128, '\x02')));
 
     TKELP_2N image;
     image.SetFileName(QStringLiteral("/sets/kept.kelp"));
@@ -171,14 +168,16 @@ TEST(KELP2NCom, LoadDefaultSetLoadsTheBanksThatExist) {
     EXPECT_EQ(image.Profile().GetByte(1), 0x66);
     EXPECT_EQ(image.GetFileName(), QStringLiteral("/sets/kept.kelp"));
 
-    writeFile(dir.filePath(QStringLiteral("kelp2def.bb0")), QByteArray(256, '\x03'));
+    ASSERT_TRUE(
+        WriteFileBytes(dir.filePath(QStringLiteral("kelp2def.bb0")), QByteArray(256, '\x03')));
     EXPECT_TRUE(image.LoadDefaultSet(dir.path()));
     EXPECT_EQ(image.Bank0().GetByte(1), 3);
 }
 
 TEST(KELP2NCom, LoadDefaultSetAppliesNothingWhenAFileCannotBeRead) {
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("kelp2def.bb0")), QByteArray(256, '\x03'));
+    ASSERT_TRUE(
+        WriteFileBytes(dir.filePath(QStringLiteral("kelp2def.bb0")), QByteArray(256, '\x03')));
     QDir(dir.path()).mkdir(QStringLiteral("kelp2def.bb1")); // exists, but cannot be read
 
     TKELP_2N image;

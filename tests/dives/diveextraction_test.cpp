@@ -5,6 +5,7 @@
 #include "support/tempenv.h"
 
 #include "kelpsim/devicememory.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,11 +20,6 @@
 #endif
 
 namespace {
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList DiveFiles(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.dive")}, QDir::Files, QDir::Name);

@@ -7,14 +7,12 @@
 
 namespace {
 
-constexpr int Size = kelp::ProfileSize;
-
 QByteArray RecordBytes(const TKELPDive& dive) {
     return dive.Data().mid(TKELPDive::HeaderSize);
 }
 
 TEST(KELPDiveTest, CopyFromRingTakesTheRecordAndKeepsTheHeader) {
-    TKELP2NMap profile(Size);
+    TKELP2NMap profile(RingSize);
     const QByteArray record = MakeRecord({});
     PutInRing(profile, 300, record);
     const int endExclusive = 300 + static_cast<int>(record.size());
@@ -35,22 +33,22 @@ TEST(KELPDiveTest, CopyFromRingTakesTheRecordAndKeepsTheHeader) {
 // A record that runs over the end of the ring loses its last byte: stored dive files of every
 // installation have it that way, and duplicates are recognised by these bytes.
 TEST(KELPDiveTest, AWrappedRecordIsCopiedWithoutItsLastByte) {
-    TKELP2NMap profile(Size);
-    // Size - 2 .. Size hold 01 02 03, 267 .. 273 the rest, the end marker sits at 270-271.
-    PutInRing(profile, Size - 2, QByteArray::fromHex("010203040506FDFD"));
+    TKELP2NMap profile(RingSize);
+    // RingSize - 2 .. RingSize hold 01 02 03, 267 .. 273 the rest, the end marker sits at 270-271.
+    PutInRing(profile, RingSize - 2, QByteArray::fromHex("010203040506FDFD"));
     TKELPDive dive;
-    EXPECT_EQ(dive.CopyFromRing(profile, Size - 2, 272), 7);
+    EXPECT_EQ(dive.CopyFromRing(profile, RingSize - 2, 272), 7);
     EXPECT_EQ(RecordBytes(dive), QByteArray::fromHex("010203040506FD"));
 
     // An end marker that straddles the wrap ends the record before the end arithmetic wraps,
     // so both of its bytes are copied.
-    TKELP2NMap straddle(Size);
-    PutInRing(straddle, Size - 3, QByteArray::fromHex("010203FDFD"));
-    EXPECT_EQ(dive.CopyFromRing(straddle, Size - 3, Size + 2), 5);
+    TKELP2NMap straddle(RingSize);
+    PutInRing(straddle, RingSize - 3, QByteArray::fromHex("010203FDFD"));
+    EXPECT_EQ(dive.CopyFromRing(straddle, RingSize - 3, RingSize + 2), 5);
     EXPECT_EQ(RecordBytes(dive), QByteArray::fromHex("010203FDFD"));
 
     EXPECT_THROW(dive.CopyFromRing(profile, 266, 300), RangeError);
-    EXPECT_THROW(dive.CopyFromRing(profile, 300, Size + 3), RangeError);
+    EXPECT_THROW(dive.CopyFromRing(profile, 300, RingSize + 3), RangeError);
     EXPECT_THROW(dive.CopyFromRing(TKELP2NMap(266), 267, 269), RangeError);
 }
 
@@ -66,7 +64,7 @@ TEST(KELPDiveTest, FieldsAndStartTimeComeFromTheRecord) {
         {0, 0, 0, QTime(0, 0, 0)},
     };
     for (const Case& c : cases) {
-        TKELP2NMap profile(Size);
+        TKELP2NMap profile(RingSize);
         const QByteArray record =
             MakeRecord({.hour = c.hour, .minute = c.minute, .seconds = c.seconds});
         PutInRing(profile, 267, record);
@@ -76,7 +74,7 @@ TEST(KELPDiveTest, FieldsAndStartTimeComeFromTheRecord) {
         EXPECT_EQ(dive.Seconds(), c.seconds);
     }
 
-    TKELP2NMap profile(Size);
+    TKELP2NMap profile(RingSize);
     const QByteArray record = MakeRecord({});
     PutInRing(profile, 267, record);
     TKELPDive dive;
@@ -99,7 +97,7 @@ TEST(KELPDiveTest, FieldsAndStartTimeComeFromTheRecord) {
 }
 
 TEST(KELPDiveTest, InvalidDateOrTimeBytesThrowConversionError) {
-    TKELP2NMap profile(Size);
+    TKELP2NMap profile(RingSize);
     TKELPDive dive;
     QByteArray record = MakeRecord({.month = 13});
     PutInRing(profile, 267, record);

@@ -1,6 +1,7 @@
 #include "dives/kelpdivefile.h"
 
 #include "ringbuilder.h"
+#include "support/files.h"
 #include "support/tempenv.h"
 
 #include <QDir>
@@ -25,11 +26,6 @@ std::unique_ptr<TKELPDive> MakeDive(int number, const RecordFields& fields = {})
     dive->CopyFromRing(profile, 267, 267 + static_cast<int>(record.size()));
     dive->SetNumber(number);
     return dive;
-}
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int Size = kelp::ProfileSize;
-
 void PutPair(TKELP2NMap& profile, int pos, int marker) {
     PutInRing(profile, pos, QByteArray(2, static_cast<char>(marker)));
 }
@@ -25,7 +23,7 @@ TEST(ProfileRingTest, DiveStartNeedsItsHeaderEndWhereTheFormatPutsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "format " << c.format << ", FB FB at " << c.headerEnd);
-        TKELP2NMap profile(Size);
+        TKELP2NMap profile(RingSize);
         PutPair(profile, 267, 0xFA);
         profile.SetByte(269, c.format);
         PutPair(profile, c.headerEnd, 0xFB);
@@ -36,17 +34,17 @@ TEST(ProfileRingTest, DiveStartNeedsItsHeaderEndWhereTheFormatPutsIt) {
 }
 
 TEST(ProfileRingTest, HeaderOfARecordNearTheEndContinuesAtTheRingStart) {
-    TKELP2NMap profile(Size);
-    PutInRing(profile, Size - 10, MakeRecord({}));
+    TKELP2NMap profile(RingSize);
+    PutInRing(profile, RingSize - 10, MakeRecord({}));
     const TProfileRing ring(profile);
-    EXPECT_EQ(ring.RingAdd(Size - 10, 45), 301);
+    EXPECT_EQ(ring.RingAdd(RingSize - 10, 45), 301);
     EXPECT_TRUE(ring.IsHeaderEndMarker(301));
-    EXPECT_TRUE(ring.IsDiveStart(Size - 10));
-    EXPECT_EQ(ring.FindDiveStart(267), Size - 10);
-    EXPECT_EQ(ring.FindDiveStart(Size - 9), 0) << "the start search does not wrap";
+    EXPECT_TRUE(ring.IsDiveStart(RingSize - 10));
+    EXPECT_EQ(ring.FindDiveStart(267), RingSize - 10);
+    EXPECT_EQ(ring.FindDiveStart(RingSize - 9), 0) << "the start search does not wrap";
 
-    EXPECT_EQ(ring.RingAdd(Size, 1), 267);
-    EXPECT_EQ(ring.RingPrevious(267), Size);
+    EXPECT_EQ(ring.RingAdd(RingSize, 1), 267);
+    EXPECT_EQ(ring.RingPrevious(267), RingSize);
     EXPECT_EQ(ring.RingPrevious(268), 267);
 }
 
@@ -55,7 +53,7 @@ TEST(ProfileRingTest, DiveEndIsAPositionOrTellsWhatCameFirst) {
     const QByteArray second = MakeRecord({.seed = 2});
     const int firstEnd = 1000 + static_cast<int>(first.size()) - 2;
 
-    TKELP2NMap profile(Size);
+    TKELP2NMap profile(RingSize);
     PutInRing(profile, 1000, first);
     PutInRing(profile, firstEnd + 2, second);
     EXPECT_EQ(TProfileRing(profile).FindDiveEnd(1001), firstEnd);
@@ -65,32 +63,32 @@ TEST(ProfileRingTest, DiveEndIsAPositionOrTellsWhatCameFirst) {
     EXPECT_EQ(TProfileRing(profile).FindDiveEnd(1001), -1);
 
     // One record without end marker and nothing else: one turn of the ring, then 0.
-    TKELP2NMap single(Size);
+    TKELP2NMap single(RingSize);
     PutInRing(single, 1000, first.left(first.size() - 2));
     EXPECT_EQ(TProfileRing(single).FindDiveEnd(1001), 0);
 
     // The end search follows the ring over its end; positions below the ring start at 267.
-    TKELP2NMap wrapped(Size);
+    TKELP2NMap wrapped(RingSize);
     PutPair(wrapped, 400, 0xFD);
-    EXPECT_EQ(TProfileRing(wrapped).FindDiveEnd(Size - 5), 400);
+    EXPECT_EQ(TProfileRing(wrapped).FindDiveEnd(RingSize - 5), 400);
     EXPECT_EQ(TProfileRing(wrapped).FindDiveEnd(1), 400);
 }
 
 // A marker pair whose first byte is the last byte of the map continues at 267, as the device
 // writes the ring; nothing is read past the map (the sanitizer build checks that).
 TEST(ProfileRingTest, MarkerPairsAtTheLastPositionStraddleTheWrap) {
-    TKELP2NMap profile(Size);
-    PutInRing(profile, Size, MakeRecord({}));
+    TKELP2NMap profile(RingSize);
+    PutInRing(profile, RingSize, MakeRecord({}));
     const TProfileRing ring(profile);
-    EXPECT_TRUE(ring.IsStartMarker(Size));
-    EXPECT_TRUE(ring.IsDiveStart(Size));
-    EXPECT_EQ(ring.FindDiveStart(300), Size);
+    EXPECT_TRUE(ring.IsStartMarker(RingSize));
+    EXPECT_TRUE(ring.IsDiveStart(RingSize));
+    EXPECT_EQ(ring.FindDiveStart(300), RingSize);
 
-    TKELP2NMap ends(Size);
-    PutPair(ends, Size, 0xFD);
-    EXPECT_TRUE(TProfileRing(ends).IsEndMarker(Size));
-    EXPECT_FALSE(TProfileRing(ends).IsEndMarker(Size - 1));
-    EXPECT_EQ(TProfileRing(ends).FindDiveEnd(Size - 20), Size);
+    TKELP2NMap ends(RingSize);
+    PutPair(ends, RingSize, 0xFD);
+    EXPECT_TRUE(TProfileRing(ends).IsEndMarker(RingSize));
+    EXPECT_FALSE(TProfileRing(ends).IsEndMarker(RingSize - 1));
+    EXPECT_EQ(TProfileRing(ends).FindDiveEnd(RingSize - 20), RingSize);
 
     // A map without ring bytes holds no dive and is never read out of range.
     TKELP2NMap statusOnly(266);

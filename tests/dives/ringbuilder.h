@@ -7,6 +7,9 @@
 
 #include <algorithm>
 
+// The length of the profile ring the tests build.
+inline constexpr int RingSize = kelp::ProfileSize;
+
 // Hand-made dive records for the ring tests: a start marker, format, date, time, depth,
 // minutes, the seconds field at offset 47, the header end marker, a few samples and the end
 // marker. No byte besides the markers is a marker byte.

@@ -10,7 +10,6 @@
 #include <set>
 #include <tuple>
 
-using kelpsim::Bytes;
 using kelpsim::DeviceMemory;
 using kelpsim::GeneratedDive;
 
@@ -18,13 +17,13 @@ namespace {
 
 constexpr std::size_t kRingStart = 267;
 
-int word(const Bytes& bytes, std::size_t position) {
+int word(const kelpsim::Bytes& bytes, std::size_t position) {
     return bytes[position - 1] | (bytes[position] << 8);
 }
 
 // The ring as the host's walker sees it: 1-based positions, the one after the last is 267.
 struct Ring {
-    const Bytes& profile;
+    const kelpsim::Bytes& profile;
     std::size_t next(std::size_t position, std::size_t delta = 1) const {
         std::size_t p = position + delta;
         while (p > profile.size())
@@ -35,8 +34,8 @@ struct Ring {
     bool pair(std::size_t position, std::uint8_t marker) const {
         return at(position) == marker && at(next(position)) == marker;
     }
-    Bytes record(std::size_t start, std::size_t length) const {
-        Bytes bytes;
+    kelpsim::Bytes record(std::size_t start, std::size_t length) const {
+        kelpsim::Bytes bytes;
         for (std::size_t k = 0, p = start; k < length; ++k, p = next(p))
             bytes.push_back(at(p));
         return bytes;
@@ -67,7 +66,7 @@ void expectValidRecords(const DeviceMemory& memory) {
     for (const GeneratedDive& dive : memory.dives) {
         SCOPED_TRACE("dive at " + std::to_string(dive.startPosition));
         starts.push_back(dive.startPosition);
-        const Bytes record = ring.record(dive.startPosition, dive.length);
+        const kelpsim::Bytes record = ring.record(dive.startPosition, dive.length);
         const std::size_t header = headerLength(dive.format);
         ASSERT_NE(header, 0u);
         ASSERT_GT(record.size(), header + 6);
@@ -176,7 +175,7 @@ TEST(DeviceMemory, CountsItsDivesInBankZeroAndCustomFunction28) {
 
 TEST(DeviceMemory, DiffersFromAClearedDevice) {
     const DeviceMemory memory = DeviceMemory::generate(2, 60, 1234, 25);
-    const Bytes& bank0 = memory.bank[0];
+    const kelpsim::Bytes& bank0 = memory.bank[0];
     // Position and the value a cleared device holds there.
     const std::pair<std::size_t, int> cleared[] = {
         {5, 21},   {6, 0},    {27, 100}, {28, 0}, {29, 0}, {34, 1},   {35, 0},
@@ -195,7 +194,7 @@ TEST(DeviceMemory, DiffersFromAClearedDevice) {
                                   0,   0,   0,   0,   200,   200, 0,    0,    0,   0,   0,  0};
     int changed = 0;
     for (int n = 0; n < 64; ++n) {
-        const Bytes& bank = memory.bank[n / 32];
+        const kelpsim::Bytes& bank = memory.bank[n / 32];
         const std::size_t actual = 129 + 4 * static_cast<std::size_t>(n % 32) + 2;
         if ((bank[actual - 1] | ((bank[actual] & 0x7F) << 8)) != clearedWords[n])
             ++changed;
@@ -241,7 +240,7 @@ TEST(DeviceMemory, LoadsASetWithoutBankTwoAndProfile) {
     DeviceMemory loaded;
     std::string error;
     ASSERT_TRUE(loaded.load(base, &error)) << error;
-    EXPECT_EQ(loaded.bank[2], Bytes(256, 0xFF));
+    EXPECT_EQ(loaded.bank[2], kelpsim::Bytes(256, 0xFF));
     ASSERT_EQ(loaded.profile.size(), 33034u); // firmware 1.90
     EXPECT_EQ(loaded.profile[264], 1);
     EXPECT_EQ(loaded.profile[265], 90);
@@ -252,7 +251,7 @@ TEST(DeviceMemory, RefusesMissingOrMisSizedFilesAndKeepsItsContent) {
     QTemporaryDir dir;
     const std::string base = QDir(dir.path()).filePath(QStringLiteral("set")).toStdString();
     DeviceMemory memory = DeviceMemory::generate(2, 60, 1, 1);
-    const Bytes before = memory.bank[0];
+    const kelpsim::Bytes before = memory.bank[0];
     std::string error;
     EXPECT_FALSE(memory.load(base, &error));
     EXPECT_NE(error.find("set.bb0"), std::string::npos) << error;

@@ -12,7 +12,7 @@
 
 namespace {
 
-struct ToolRun {
+struct ReportRun {
     int exitCode = -1;
     QStringList lines;
     QString err;
@@ -43,12 +43,12 @@ protected:
 
     static QString Program() { return QStringLiteral(KELP_BINARY_DIR "/bin/kelptool"); }
 
-    ToolRun Kelptool(const QStringList& arguments) const {
+    ReportRun Kelptool(const QStringList& arguments) const {
         QProcess process;
         process.setWorkingDirectory(env.path());
         process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
         process.start(Program(), arguments);
-        ToolRun run;
+        ReportRun run;
         if (!process.waitForFinished(30000))
             return run;
         run.exitCode = process.exitCode();
@@ -60,7 +60,7 @@ protected:
     }
 
     // A report command on the dump with the test's definition files.
-    ToolRun Report(const QString& command, const QStringList& arguments) const {
+    ReportRun Report(const QString& command, const QStringList& arguments) const {
         return Kelptool(QStringList{command, QStringLiteral("--lang"), QStringLiteral("en"),
                                     QStringLiteral("--cf-folder"), env.filePath("cf")} +
                         arguments);
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(KelptoolReportTest, ListsOfADumpCarryTheTitlesOfTheDefinitionFile) {
-    const ToolRun list = Report(QStringLiteral("list"), {QStringLiteral("dump.bsp")});
+    const ReportRun list = Report(QStringLiteral("list"), {QStringLiteral("dump.bsp")});
     ASSERT_EQ(list.exitCode, 0) << list.err.toStdString();
     EXPECT_EQ(list.lines.first().toStdString(), "Parameter list");
     EXPECT_TRUE(list.lines.contains(QStringLiteral("Serial                             : 4711")));
@@ -83,7 +83,7 @@ TEST_F(KelptoolReportTest, ListsOfADumpCarryTheTitlesOfTheDefinitionFile) {
               "CF01 Actual     0 Custom function 1|CF02 Actual     0 Custom function 2|"
               "CF03 Actual     0 Custom function 3|CF04 Actual     0 Custom function 4|Done");
 
-    const ToolRun technical =
+    const ReportRun technical =
         Report(QStringLiteral("list"), {QStringLiteral("--technical"), QStringLiteral("dump")});
     ASSERT_EQ(technical.exitCode, 0) << technical.err.toStdString();
     EXPECT_EQ(technical.lines.first().toStdString(), "Technical parameter list");
@@ -92,13 +92,13 @@ TEST_F(KelptoolReportTest, ListsOfADumpCarryTheTitlesOfTheDefinitionFile) {
 }
 
 TEST_F(KelptoolReportTest, DumpsPrintTheBanksOrTheProfileMemory) {
-    const ToolRun banks = Report(QStringLiteral("dump"), {QStringLiteral("dump")});
+    const ReportRun banks = Report(QStringLiteral("dump"), {QStringLiteral("dump")});
     ASSERT_EQ(banks.exitCode, 0) << banks.err.toStdString();
     ASSERT_EQ(banks.lines.size(), 3 * 27);
     EXPECT_EQ(banks.lines.at(1).toStdString(), "00001 67 12 00 00 00 00 00 00 00 00");
     EXPECT_EQ(banks.lines.at(27).toStdString(), "EEPROM Bank1");
 
-    const ToolRun profile =
+    const ReportRun profile =
         Report(QStringLiteral("dump"), {QStringLiteral("--profile"), QStringLiteral("dump")});
     ASSERT_EQ(profile.exitCode, 0) << profile.err.toStdString();
     ASSERT_EQ(profile.lines.size(), 1 + 3303 + 1);
@@ -106,25 +106,25 @@ TEST_F(KelptoolReportTest, DumpsPrintTheBanksOrTheProfileMemory) {
 }
 
 TEST_F(KelptoolReportTest, ComparisonsWithASetSavedFromTheDump) {
-    const ToolRun convert =
+    const ReportRun convert =
         Kelptool({QStringLiteral("convert"), QStringLiteral("dump"), QStringLiteral("dump.kelp"),
                   QStringLiteral("--firmware"), QStringLiteral("2.50")});
     ASSERT_EQ(convert.exitCode, 0) << convert.err.toStdString();
     const QStringList args = {QStringLiteral("dump"), QStringLiteral("dump.kelp")};
 
-    const ToolRun diff = Report(QStringLiteral("diff"), args);
+    const ReportRun diff = Report(QStringLiteral("diff"), args);
     ASSERT_EQ(diff.exitCode, 0) << diff.err.toStdString();
     EXPECT_EQ(diff.lines.join(QLatin1Char('|')).toStdString(),
               "Serial             : 4711   4711  |Total Dives        : 0      0     |"
               "Custom Functions|Done");
-    const ToolRun dumpDiff = Report(QStringLiteral("dump-diff"), args);
+    const ReportRun dumpDiff = Report(QStringLiteral("dump-diff"), args);
     EXPECT_EQ(dumpDiff.lines.join(QLatin1Char('|')).toStdString(),
               "EEPROM Bank0|EEPROM Bank1|EEPROM Bank2|Done");
 
-    const ToolRun compare = Report(QStringLiteral("compare"), args);
+    const ReportRun compare = Report(QStringLiteral("compare"), args);
     ASSERT_EQ(compare.exitCode, 0) << compare.err.toStdString();
     EXPECT_EQ(compare.lines.size(), 34 + 5 * 3 + 1);
-    const ToolRun dumpCompare = Report(QStringLiteral("dump-compare"), args);
+    const ReportRun dumpCompare = Report(QStringLiteral("dump-compare"), args);
     EXPECT_EQ(dumpCompare.lines.size(), 3 * 257 + 1);
 }
 
@@ -133,7 +133,7 @@ TEST_F(KelptoolReportTest, FileOfAnotherVersionIsRefusedWithoutAReport) {
     odd[0] = 120;
     Write(QStringLiteral("odd.kelp"), odd);
     for (const QString& command : {QStringLiteral("diff"), QStringLiteral("dump-compare")}) {
-        const ToolRun run = Report(command, {QStringLiteral("dump"), QStringLiteral("odd.kelp")});
+        const ReportRun run = Report(command, {QStringLiteral("dump"), QStringLiteral("odd.kelp")});
         EXPECT_EQ(run.exitCode, 1) << command.toStdString();
         EXPECT_TRUE(run.lines.isEmpty());
         EXPECT_TRUE(

@@ -5,6 +5,7 @@
 #include "sets/setfile.h"
 #include "sets/unknownsetversionerror.h"
 #include "settestsupport.h"
+#include "support/bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,6 @@ namespace {
 QString Row(const QString& label, const QString& working, const QString& file) {
     return label.leftJustified(19) + QStringLiteral(": ") + working.leftJustified(6) +
            QLatin1Char(' ') + file.leftJustified(6);
-}
-
-QByteArray Word(int value) {
-    QByteArray bytes(2, '\0');
-    bytes[0] = static_cast<char>(value & 0xFF);
-    bytes[1] = static_cast<char>((value >> 8) & 0xFF);
-    return bytes;
 }
 
 class ComparisonTest : public ReportTest {

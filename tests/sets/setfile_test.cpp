@@ -5,6 +5,7 @@
 #include "sets/setfileinfo.h"
 #include "sets/unknownsetversionerror.h"
 #include "settestsupport.h"
+#include "support/bytes.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -26,10 +27,6 @@ QByteArray Bytes(std::initializer_list<int> values) {
     for (int v : values)
         bytes.append(static_cast<char>(v));
     return bytes;
-}
-
-QByteArray Word(int value) {
-    return Bytes({value & 0xFF, (value >> 8) & 0xFF});
 }
 
 // A header as another program of the family could have stored it: reserved byte 7, firmware

@@ -13,8 +13,8 @@
 
 namespace {
 // Sizes of the design at 96 DPI.
-constexpr int FormWidth = 394;
-constexpr int FormHeight = 119;
+constexpr int NewTabFormWidth = 394;
+constexpr int NewTabFormHeight = 119;
 constexpr int ButtonWidth = 75;
 } // namespace
 
@@ -56,7 +56,7 @@ TdlgCFCustTabNew::TdlgCFCustTabNew(QWidget* parent)
     layout->addStretch(1);
     layout->addSpacing(12);
     layout->addLayout(buttons);
-    resize(QSize(FormWidth, FormHeight).expandedTo(layout->totalMinimumSize()));
+    resize(QSize(NewTabFormWidth, NewTabFormHeight).expandedTo(layout->totalMinimumSize()));
     FormCreate();
 }
 
