@@ -3,6 +3,7 @@
 #include "kelpconfig/ui/frmmain.h"
 
 #include "devicemodel/kelp_2n.h"
+#include "kelpconfig/kelpconfigdocument.h"
 #include "shell/config.h"
 #include "shell/configkeys.h"
 #include "shell/paths.h"

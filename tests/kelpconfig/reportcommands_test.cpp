@@ -15,7 +15,7 @@ class ReportCommandsTest : public MainWindowTest {};
 // first asks for the set file under its own title.
 TEST_F(ReportCommandsTest, EachReportShowsItsCaptionAndLines) {
     const auto window = Window();
-    window->WorkingImage().SetGasO2(3, false, 32);
+    window->Document().WorkingImage().SetGasO2(3, false, 32);
     const QString set = env.filePath(QStringLiteral("other.kelp"));
     TKELP_2N other;
     other.ClearSettings();
@@ -89,8 +89,9 @@ TEST_F(ReportCommandsTest, EachReportShowsItsCaptionAndLines) {
 TEST_F(ReportCommandsTest, TheDifferenceListsTheEditedGasAgainstTheFile) {
     const auto window = Window();
     const QString set = env.filePath(QStringLiteral("same.kelp"));
-    SaveSetFileAs(window->WorkingImage(), set, 260, QStringLiteral("same"), clock.now());
-    window->WorkingImage().SetGasActive(3, !window->WorkingImage().IsGasActive(3));
+    SaveSetFileAs(window->Document().WorkingImage(), set, 260, QStringLiteral("same"), clock.now());
+    window->Document().WorkingImage().SetGasActive(
+        3, !window->Document().WorkingImage().IsGasActive(3));
     QStringList shown;
     ModalDialogs dialogs;
     dialogs.chooseFile(set).then([&](QWidget* list) {
