@@ -1,5 +1,6 @@
 #include "kelpconfig/ui/filecommands.h"
 
+#include "documenttesting.h"
 #include "mainwindowtesting.h"
 
 #include "sets/setfile.h"
@@ -274,6 +275,55 @@ TEST_F(FileCommandsTest, SetAsDefaultAsksTwiceOverAnExistingDefaultAndCancelWrit
     overwrite.press(QStringLiteral("btnOk")).press(QStringLiteral("btnOk"));
     overwrite.run([&] { window->mnuFileSetDefault->trigger(); });
     EXPECT_EQ(FileBytes(bank0), window->Document().WorkingImage().Bank0().Data());
+}
+
+// The commands on a document alone: no window, no device.
+class FileCommandsOnDocumentTest : public DocumentTest {
+protected:
+    TFileCommands commands{document, nullptr};
+};
+
+TEST_F(FileCommandsOnDocumentTest, OpenLoadsBothImagesAndTheFolderAndRefreshesAlsoWhenCancelled) {
+    const QString file = SavedSet(QStringLiteral("mine.kelp"), 32);
+    ModalDialogs cancel;
+    cancel.reject();
+    cancel.run([&] { commands.mnuFileOpenClick(); });
+    EXPECT_EQ(ImageBanks(document.WorkingImage()), ClearedImageBanks());
+    EXPECT_EQ(refreshes.size(), 1);
+
+    ModalDialogs open;
+    open.chooseFile(file);
+    open.run([&] { commands.mnuFileOpenClick(); });
+    ASSERT_EQ(open.seen().size(), 1);
+    EXPECT_EQ(open.seen()[0].caption, QStringLiteral("Open KELP settings"));
+    EXPECT_EQ(document.WorkingImage().GetGasO2(2, false), 32);
+    EXPECT_EQ(ImageBanks(document.ReferenceImage()), ImageBanks(document.WorkingImage()));
+    EXPECT_EQ(document.FileName(), file);
+    EXPECT_EQ(GetSettingsPath(), env.path() + QLatin1Char('/'));
+    EXPECT_EQ(refreshes.size(), 2);
+}
+
+// An edited image that came from no set file is saved under a name the user gives, stamped
+// with the document's clock.
+TEST_F(FileCommandsOnDocumentTest, SavingAnUntitledEditedImageAsksForItsNameFirst) {
+    const QString folder = env.filePath(QStringLiteral("Settings"));
+    ASSERT_TRUE(SetSettingsPath(folder));
+    document.WorkingImage().SetGasO2(2, false, 36);
+    ModalDialogs dialogs;
+    dialogs.then([](QWidget* form) {
+        form->findChild<QLineEdit*>(QStringLiteral("edtFilename"))
+            ->setText(QStringLiteral("first.kelp"));
+        form->findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+    });
+    dialogs.run([&] { commands.mnuFileSaveClick(); });
+    ASSERT_EQ(dialogs.seen().size(), 1);
+    const QString file = folder + QStringLiteral("/first.kelp");
+    EXPECT_EQ(document.FileName(), file);
+    TKELP_2N saved;
+    LoadSetFile(saved, file);
+    EXPECT_EQ(saved.GetGasO2(2, false), 36);
+    EXPECT_EQ(saved.GetCreatedDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(refreshes.size(), 1);
 }
 
 } // namespace
