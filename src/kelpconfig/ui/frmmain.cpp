@@ -93,7 +93,11 @@ TfrmMain::TfrmMain(const TMainWindowOptions& options, QWidget* parent)
     ShowDevicePage();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+    // The pages show and edit the document's images: they go while the document is still there
+    // (a field losing the focus as it is destroyed still reports its change).
+    delete takeCentralWidget();
+}
 
 QAction* TfrmMain::AddAction(QMenu* menu, const QString& objectName, const QString& caption) {
     QAction* action = menu->addAction(caption);
