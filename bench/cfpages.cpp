@@ -2,6 +2,7 @@
 // 32, every data type present, filled from the working image, with the pages shown on the
 // offscreen platform and the visible tab painted (processEvents) in each refresh.
 #include "customfunctions/ui/cfpages.h"
+#include "customfunctions/cfdefinitions.h"
 #include "customfunctions/cflist.h"
 #include "devicemodel/kelp_2n.h"
 
@@ -68,9 +69,9 @@ struct PagesFixture {
         image.ClearSettings();
         image.Bank1().SetByte(FirmwareMinorPos, 61); // 2.61: a version without a count quirk
         image.Bank0().SetByte(CFCountPos, FunctionCount - 1);
-        pages = std::make_unique<TCFPages>(image);
-        pages->SetFolders(folder.path(), folder.path());
-        pages->SetLanguage(QStringLiteral("en"));
+        definitions.SetFolders(folder.path(), folder.path());
+        definitions.SetLanguage(QStringLiteral("en"));
+        pages = std::make_unique<TCFPages>(image, definitions);
         pages->resize(900, 700);
         pages->show();
         pages->RefreshCFPages();
@@ -78,6 +79,7 @@ struct PagesFixture {
     }
     QTemporaryDir folder;
     TKELP_2N image;
+    TCFDefinitions definitions{image};
     std::unique_ptr<TCFPages> pages;
 };
 

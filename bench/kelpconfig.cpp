@@ -4,6 +4,7 @@
 // process after the read has been taken into the window.
 #include "devicelink/ui/dlgreadfromdc.h"
 #include "devicemodel/kelp_2n.h"
+#include "kelpconfig/kelpconfigdocument.h"
 #include "kelpconfig/ui/frmmain.h"
 
 #include "kelpsim/virtualdevice.h"
@@ -93,8 +94,8 @@ void BM_ReadCommandPeakMemory(benchmark::State& state) {
         TdlgReadFromDC dialog(&window);
         dialog.chkWithStatusAndProfile->setChecked(true);
         dialog.btnOkClick();
-        window.WorkingImage().CopyFrom(dialog.Image());
-        window.ReferenceImage().CopyFrom(dialog.Image());
+        window.Document().WorkingImage().CopyFrom(dialog.Image());
+        window.Document().ReferenceImage().CopyFrom(dialog.Image());
         window.RefreshAll();
         QCoreApplication::processEvents();
     }

@@ -128,3 +128,7 @@ QString decodeDetected(const QByteArray& bytes) {
         return QString::fromUtf8(bytes);
     return fromDeviceCodePage(bytes);
 }
+
+QString ToUTF8(const QByteArray& text) {
+    return isValidUtf8(text) ? QString::fromUtf8(text) : fromDeviceCodePage(text);
+}

@@ -19,3 +19,7 @@ QString decodeDetected(const QByteArray& bytes);
 
 // True when the bytes are well-formed UTF-8 (plain ASCII included).
 bool isValidUtf8(const QByteArray& bytes);
+
+// Raw bytes (an INI value, a file name) as text: UTF-8 when they are valid UTF-8, otherwise
+// the single-byte code page the family's older programs wrote (Windows-1252).
+QString ToUTF8(const QByteArray& text);

@@ -1,6 +1,5 @@
 #include "shell/config.h"
 
-#include "devicemodel/codepage.h"
 #include "devicemodel/savefile.h"
 #include "shell/inireader.h"
 #include "shell/initext.h"
@@ -248,10 +247,6 @@ bool saveFile(const QString& fileName, const TIniText& original, const QByteArra
 }
 
 } // namespace
-
-QString ToUTF8(const QByteArray& text) {
-    return isValidUtf8(text) ? QString::fromUtf8(text) : fromDeviceCodePage(text);
-}
 
 // A single read parses the whole file, so each value is read through a fresh document.
 QString ReadConfigString(const QString& fileName, const QString& section, const QString& key,

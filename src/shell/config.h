@@ -2,7 +2,6 @@
 
 #include "shell/configkeys.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -58,7 +57,3 @@ QString ReadConfigString(const QString& fileName, const ConfigStringKey& key);
 int ReadConfigInteger(const QString& fileName, const ConfigIntegerKey& key);
 bool WriteConfigString(const QString& fileName, const ConfigStringKey& key, const QString& value);
 bool WriteConfigInteger(const QString& fileName, const ConfigIntegerKey& key, int value);
-
-// Raw bytes (an INI value, a file name) as text: UTF-8 when they are valid UTF-8, otherwise
-// the single-byte code page the family's older programs wrote (Windows-1252).
-QString ToUTF8(const QByteArray& text);

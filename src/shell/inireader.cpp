@@ -1,7 +1,6 @@
 #include "shell/inireader.h"
 
-#include "shell/config.h"
-
+#include "devicemodel/codepage.h"
 #include "shell/initext.h"
 
 #include <QFileInfo>

@@ -185,7 +185,7 @@ TEST_F(CFPagesTest, ARefreshBuildsAgainOnlyForOtherDefinitionsOrLayout) {
     EXPECT_EQ(pages->pcCF->tabText(0), QStringLiteral("Only"));
 
     WriteFile(programFolder() + QStringLiteral("/cf_de_250.cfg"), "[CF004]\nTitle=Zehntel\n");
-    pages->SetLanguage(QStringLiteral("de"));
+    definitions.SetLanguage(QStringLiteral("de"));
     Pages();
     EXPECT_EQ(Find<QGroupBox>(QStringLiteral("grpcf4"))->title(), QStringLiteral("CF04: Zehntel"));
 }

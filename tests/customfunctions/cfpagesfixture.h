@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customfunctions/cfdefinitions.h"
 #include "customfunctions/ui/cfpages.h"
 #include "devicemodel/kelp_2n.h"
 #include "support/tempenv.h"
@@ -139,9 +140,9 @@ protected:
     // Creates (once) and refreshes the pages.
     TCFPages& Pages() {
         if (!pages) {
-            pages = std::make_unique<TCFPages>(image);
-            pages->SetFolders(programFolder(), appDataFolder());
-            pages->SetLanguage(QStringLiteral("en"));
+            definitions.SetFolders(programFolder(), appDataFolder());
+            definitions.SetLanguage(QStringLiteral("en"));
+            pages = std::make_unique<TCFPages>(image, definitions);
             pages->resize(700, 450);
         }
         pages->RefreshCFPages();
@@ -167,5 +168,6 @@ protected:
     }
 
     TKELP_2N image;
+    TCFDefinitions definitions{image};
     std::unique_ptr<TCFPages> pages;
 };

@@ -5,7 +5,6 @@
 
 #include "devicemodel/binmap.h"
 #include "devicemodel/codepage.h"
-#include "shell/config.h"
 
 namespace {
 

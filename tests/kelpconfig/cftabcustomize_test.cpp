@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, CustomizedTabsShowOnThePagesAtOnce) {
     ASSERT_EQ(pages.CFList()->Version(), 250);
     ASSERT_EQ(PageTitles(pages.pcCF), QStringList({QStringLiteral("Custom Functions I"),
                                                    QStringLiteral("Custom Functions II")}));
-    const QString layoutFile = window->AppDataFolder() + QStringLiteral("/cf_250.cfg");
+    const QString layoutFile = window->Document().AppDataFolder() + QStringLiteral("/cf_250.cfg");
     ASSERT_FALSE(QFile::exists(layoutFile));
 
     QString opened;

@@ -1,5 +1,6 @@
 #include "kelpconfig/ui/filecommands.h"
 
+#include "documenttesting.h"
 #include "mainwindowtesting.h"
 
 #include "sets/setfile.h"
@@ -67,7 +68,7 @@ TEST_F(FileCommandsTest, SaveRewritesAnEditedSetAndNothingWhenTheBanksAreAsOpene
     const QString file = SavedSet(QStringLiteral("mine.kelp"), 32);
     Open(file);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("KELP Config - R 1.1.0 - mine.kelp"));
-    EXPECT_EQ(window->WorkingImage().GetGasO2(2, false), 32);
+    EXPECT_EQ(window->Document().WorkingImage().GetGasO2(2, false), 32);
 
     {
         QFile stamp(file);
@@ -80,7 +81,7 @@ TEST_F(FileCommandsTest, SaveRewritesAnEditedSetAndNothingWhenTheBanksAreAsOpene
     EXPECT_EQ(FileBytes(file), before);
     EXPECT_EQ(QFileInfo(file).lastModified().date(), QDate(2020, 1, 1));
 
-    window->WorkingImage().SetGasO2(2, false, 36);
+    window->Document().WorkingImage().SetGasO2(2, false, 36);
     clock.set(QDateTime(QDate(2024, 4, 1), QTime(9, 30, 0)));
     window->mnuFileSave->trigger();
     TKELP_2N saved;
@@ -103,7 +104,7 @@ TEST_F(FileCommandsTest, SaveAsProposesTheDateNameAndCompletesTheEnteredName) {
         EXPECT_EQ(SaveAs(c.entered), QStringLiteral("KELP2403051407"));
         const QString file = settings + QLatin1Char('/') + c.written;
         EXPECT_TRUE(QFileInfo(file).isFile()) << c.written.toStdString();
-        EXPECT_EQ(window->WorkingImage().GetFileName(), file);
+        EXPECT_EQ(window->Document().WorkingImage().GetFileName(), file);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("KELP Config - R 1.1.0 - ") + c.written);
     }
 }
@@ -112,9 +113,9 @@ TEST_F(FileCommandsTest, SaveAsProposesTheDateNameAndCompletesTheEnteredName) {
 TEST_F(FileCommandsTest, AFileThatCannotBeOpenedIsReportedByNameAndChangesNothing) {
     const QString good = SavedSet(QStringLiteral("good.kelp"), 32);
     Open(good);
-    window->WorkingImage().SetGasO2(3, false, 50);
-    const QList<QByteArray> working = Banks(window->WorkingImage());
-    const QList<QByteArray> reference = Banks(window->ReferenceImage());
+    window->Document().WorkingImage().SetGasO2(3, false, 50);
+    const QList<QByteArray> working = Banks(window->Document().WorkingImage());
+    const QList<QByteArray> reference = Banks(window->Document().ReferenceImage());
 
     const QString other = env.filePath(QStringLiteral("other"));
     ASSERT_TRUE(QDir().mkpath(other));
@@ -138,8 +139,8 @@ TEST_F(FileCommandsTest, AFileThatCannotBeOpenedIsReportedByNameAndChangesNothin
         EXPECT_EQ(dialogs.seen()[1].className, QStringLiteral("TdlgError"));
         EXPECT_TRUE(dialogs.seen()[1].text(QStringLiteral("lblInfo")).contains(file))
             << dialogs.seen()[1].text(QStringLiteral("lblInfo")).toStdString();
-        EXPECT_EQ(Banks(window->WorkingImage()), working);
-        EXPECT_EQ(Banks(window->ReferenceImage()), reference);
+        EXPECT_EQ(Banks(window->Document().WorkingImage()), working);
+        EXPECT_EQ(Banks(window->Document().ReferenceImage()), reference);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("KELP Config - R 1.1.0 - good.kelp"));
         EXPECT_EQ(FileBytes(GetConfigFileName()), config) << "the settings folder stays";
     }
@@ -166,10 +167,11 @@ TEST_F(FileCommandsTest, ImportsABinarySetThroughAnyMemberButBank2) {
         ModalDialogs dialogs;
         dialogs.chooseFile(binaries + QLatin1Char('/') + member);
         dialogs.run([&] { window->mnuImportBinarieSet->trigger(); });
-        EXPECT_EQ(window->WorkingImage().GetGasO2(4, false), 28) << member.toStdString();
-        EXPECT_EQ(window->ReferenceImage().Profile().GetByte(300), 0x5A);
-        EXPECT_EQ(Banks(window->ReferenceImage()), Banks(window->WorkingImage()));
-        EXPECT_EQ(window->WorkingImage().GetFileName(), QString());
+        EXPECT_EQ(window->Document().WorkingImage().GetGasO2(4, false), 28) << member.toStdString();
+        EXPECT_EQ(window->Document().ReferenceImage().Profile().GetByte(300), 0x5A);
+        EXPECT_EQ(Banks(window->Document().ReferenceImage()),
+                  Banks(window->Document().WorkingImage()));
+        EXPECT_EQ(window->Document().WorkingImage().GetFileName(), QString());
     }
 
     window->mnuEditClear->trigger();
@@ -180,7 +182,7 @@ TEST_F(FileCommandsTest, ImportsABinarySetThroughAnyMemberButBank2) {
     ASSERT_EQ(dialogs.seen().size(), 2);
     EXPECT_EQ(dialogs.seen()[1].className, QStringLiteral("QMessageBox"));
     EXPECT_TRUE(dialogs.seen()[1].contains(QStringLiteral("Open file not part of a set")));
-    EXPECT_EQ(Banks(window->WorkingImage()), ClearedBanks());
+    EXPECT_EQ(Banks(window->Document().WorkingImage()), ClearedBanks());
 }
 
 TEST_F(FileCommandsTest, ImportsOneBankWithItsLengthAndRemembersTheFolder) {
@@ -199,8 +201,8 @@ TEST_F(FileCommandsTest, ImportsOneBankWithItsLengthAndRemembersTheFolder) {
     EXPECT_EQ(dialogs.seen()[1].className, QStringLiteral("TdlgError"));
     EXPECT_TRUE(
         dialogs.seen()[1].text(QStringLiteral("lblInfo")).contains(QStringLiteral("Bank1")));
-    EXPECT_EQ(window->WorkingImage().Bank1().Data(), QByteArray(200, '\x07'));
-    EXPECT_EQ(window->ReferenceImage().Bank1().Data(), QByteArray(200, '\x07'));
+    EXPECT_EQ(window->Document().WorkingImage().Bank1().Data(), QByteArray(200, '\x07'));
+    EXPECT_EQ(window->Document().ReferenceImage().Bank1().Data(), QByteArray(200, '\x07'));
     EXPECT_EQ(PanelTextOf(1), QStringLiteral("Bank1: 200byte  "));
     EXPECT_EQ(GetBinariesPath(), folder + QLatin1Char('/'));
 }
@@ -220,14 +222,14 @@ TEST_F(FileCommandsTest, ExportsAppendTheirExtensionsEvenToANameThatHasOne) {
     single.chooseFile(binaries + QStringLiteral("/one"));
     single.run([&] { window->mnuExportBinarieBank2->trigger(); });
     EXPECT_EQ(FileBytes(binaries + QStringLiteral("/one.bb2")),
-              window->WorkingImage().Bank2().Data());
+              window->Document().WorkingImage().Bank2().Data());
 }
 
 TEST_F(FileCommandsTest, LoadDefaultWithOnlyBank1ReportsAndKeepsTheReference) {
     TKELP_2N defaults;
     defaults.ClearSettings();
     defaults.SetGasO2(5, false, 80);
-    QFile bank1(window->AppDataFolder() + QStringLiteral("kelp2def.bb1"));
+    QFile bank1(window->Document().AppDataFolder() + QStringLiteral("kelp2def.bb1"));
     ASSERT_TRUE(bank1.open(QIODevice::WriteOnly));
     bank1.write(defaults.Bank1().Data());
     bank1.close();
@@ -240,12 +242,12 @@ TEST_F(FileCommandsTest, LoadDefaultWithOnlyBank1ReportsAndKeepsTheReference) {
     EXPECT_EQ(
         dialogs.seen()[1].text(QStringLiteral("lblInfo")),
         QStringLiteral("No default values found!\nFirst save a configurationset as default."));
-    EXPECT_EQ(window->WorkingImage().Bank1().Data(), defaults.Bank1().Data());
-    EXPECT_EQ(Banks(window->ReferenceImage()), ClearedBanks());
+    EXPECT_EQ(window->Document().WorkingImage().Bank1().Data(), defaults.Bank1().Data());
+    EXPECT_EQ(Banks(window->Document().ReferenceImage()), ClearedBanks());
 }
 
 TEST_F(FileCommandsTest, SetAsDefaultAsksTwiceOverAnExistingDefaultAndCancelWritesNothing) {
-    const QString bank0 = window->AppDataFolder() + QStringLiteral("kelp2def.bb0");
+    const QString bank0 = window->Document().AppDataFolder() + QStringLiteral("kelp2def.bb0");
     {
         ModalDialogs cancel;
         cancel.press(QStringLiteral("btnCancel"));
@@ -257,9 +259,9 @@ TEST_F(FileCommandsTest, SetAsDefaultAsksTwiceOverAnExistingDefaultAndCancelWrit
         first.press(QStringLiteral("btnOk"));
         first.run([&] { window->mnuFileSetDefault->trigger(); });
         EXPECT_EQ(first.seen().size(), 1) << "no default yet: one question";
-        EXPECT_EQ(FileBytes(bank0), window->WorkingImage().Bank0().Data());
+        EXPECT_EQ(FileBytes(bank0), window->Document().WorkingImage().Bank0().Data());
     }
-    window->WorkingImage().SetGasO2(1, false, 40);
+    window->Document().WorkingImage().SetGasO2(1, false, 40);
     const QByteArray before = FileBytes(bank0);
     {
         ModalDialogs second;
@@ -272,7 +274,56 @@ TEST_F(FileCommandsTest, SetAsDefaultAsksTwiceOverAnExistingDefaultAndCancelWrit
     ModalDialogs overwrite;
     overwrite.press(QStringLiteral("btnOk")).press(QStringLiteral("btnOk"));
     overwrite.run([&] { window->mnuFileSetDefault->trigger(); });
-    EXPECT_EQ(FileBytes(bank0), window->WorkingImage().Bank0().Data());
+    EXPECT_EQ(FileBytes(bank0), window->Document().WorkingImage().Bank0().Data());
+}
+
+// The commands on a document alone: no window, no device.
+class FileCommandsOnDocumentTest : public DocumentTest {
+protected:
+    TFileCommands commands{document, nullptr};
+};
+
+TEST_F(FileCommandsOnDocumentTest, OpenLoadsBothImagesAndTheFolderAndRefreshesAlsoWhenCancelled) {
+    const QString file = SavedSet(QStringLiteral("mine.kelp"), 32);
+    ModalDialogs cancel;
+    cancel.reject();
+    cancel.run([&] { commands.mnuFileOpenClick(); });
+    EXPECT_EQ(ImageBanks(document.WorkingImage()), ClearedImageBanks());
+    EXPECT_EQ(refreshes.size(), 1);
+
+    ModalDialogs open;
+    open.chooseFile(file);
+    open.run([&] { commands.mnuFileOpenClick(); });
+    ASSERT_EQ(open.seen().size(), 1);
+    EXPECT_EQ(open.seen()[0].caption, QStringLiteral("Open KELP settings"));
+    EXPECT_EQ(document.WorkingImage().GetGasO2(2, false), 32);
+    EXPECT_EQ(ImageBanks(document.ReferenceImage()), ImageBanks(document.WorkingImage()));
+    EXPECT_EQ(document.FileName(), file);
+    EXPECT_EQ(GetSettingsPath(), env.path() + QLatin1Char('/'));
+    EXPECT_EQ(refreshes.size(), 2);
+}
+
+// An edited image that came from no set file is saved under a name the user gives, stamped
+// with the document's clock.
+TEST_F(FileCommandsOnDocumentTest, SavingAnUntitledEditedImageAsksForItsNameFirst) {
+    const QString folder = env.filePath(QStringLiteral("Settings"));
+    ASSERT_TRUE(SetSettingsPath(folder));
+    document.WorkingImage().SetGasO2(2, false, 36);
+    ModalDialogs dialogs;
+    dialogs.then([](QWidget* form) {
+        form->findChild<QLineEdit*>(QStringLiteral("edtFilename"))
+            ->setText(QStringLiteral("first.kelp"));
+        form->findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+    });
+    dialogs.run([&] { commands.mnuFileSaveClick(); });
+    ASSERT_EQ(dialogs.seen().size(), 1);
+    const QString file = folder + QStringLiteral("/first.kelp");
+    EXPECT_EQ(document.FileName(), file);
+    TKELP_2N saved;
+    LoadSetFile(saved, file);
+    EXPECT_EQ(saved.GetGasO2(2, false), 36);
+    EXPECT_EQ(saved.GetCreatedDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(refreshes.size(), 1);
 }
 
 } // namespace

@@ -47,8 +47,8 @@ bool AllowEditChecked(TfrmMain& window) {
 TEST_F(MainWindowTest, StartsWithClearedSettingsNoFileNameAndTheStatusOfFullSizeMemory) {
     const auto window = Window();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("KELP Config - R 1.1.0 - "));
-    EXPECT_EQ(Banks(window->WorkingImage()), ClearedBanks());
-    EXPECT_EQ(Banks(window->ReferenceImage()), ClearedBanks());
+    EXPECT_EQ(Banks(window->Document().WorkingImage()), ClearedBanks());
+    EXPECT_EQ(Banks(window->Document().ReferenceImage()), ClearedBanks());
     EXPECT_EQ(PanelTexts(*window),
               QStringList({QStringLiteral("Bank0: 256byte  "), QStringLiteral("Bank1: 256byte  "),
                            QStringLiteral("Status and Profile: 65802byte  "),
@@ -70,10 +70,11 @@ TEST_F(MainWindowTest, AReadWithProfileTakesTheDeviceExtractsTheDivesAndUnlocksT
     ASSERT_EQ(dialogs.seen().size(), 2);
     EXPECT_EQ(dialogs.seen()[1].text(QStringLiteral("lblInfo")),
               QStringLiteral("25 of 25 profiles saved."));
-    EXPECT_EQ(Banks(window->WorkingImage()), DeviceBanks());
-    EXPECT_EQ(Banks(window->ReferenceImage()), DeviceBanks());
-    EXPECT_EQ(window->WorkingImage().Profile().Data(), Bytes(sim.device().memory().profile));
-    EXPECT_EQ(window->WorkingImage().GetFileName(), QString());
+    EXPECT_EQ(Banks(window->Document().WorkingImage()), DeviceBanks());
+    EXPECT_EQ(Banks(window->Document().ReferenceImage()), DeviceBanks());
+    EXPECT_EQ(window->Document().WorkingImage().Profile().Data(),
+              Bytes(sim.device().memory().profile));
+    EXPECT_EQ(window->Document().WorkingImage().GetFileName(), QString());
     const QDir deviceFolder(IncludeTrailingPathDelimiter(GetProfilesPath()) +
                             QStringLiteral("1234"));
     EXPECT_EQ(deviceFolder.entryList({QStringLiteral("*.dive")}, QDir::Files).size(), 25);
@@ -84,9 +85,9 @@ TEST_F(MainWindowTest, AReadWithProfileTakesTheDeviceExtractsTheDivesAndUnlocksT
     EXPECT_EQ(PanelTexts(*window)[3], QStringLiteral("Custom Functions v260  "));
 
     // Undo returns to what was read, whatever was edited since.
-    window->WorkingImage().SetGasO2(1, false, 50);
+    window->Document().WorkingImage().SetGasO2(1, false, 50);
     window->spbClear->click();
-    EXPECT_EQ(Banks(window->WorkingImage()), DeviceBanks());
+    EXPECT_EQ(Banks(window->Document().WorkingImage()), DeviceBanks());
 }
 
 TEST_F(MainWindowTest, AReadOfTheSettingsOnlyExtractsNothing) {
@@ -95,16 +96,16 @@ TEST_F(MainWindowTest, AReadOfTheSettingsOnlyExtractsNothing) {
     dialogs.then(ReadAction(false));
     dialogs.run([&] { window->mnuKELP2_Read->trigger(); }, 20000);
     EXPECT_EQ(dialogs.seen().size(), 1) << "no extraction summary";
-    EXPECT_EQ(Banks(window->WorkingImage()), DeviceBanks());
-    EXPECT_EQ(window->WorkingImage().Profile().Data(), QByteArray(65802, '\0'));
+    EXPECT_EQ(Banks(window->Document().WorkingImage()), DeviceBanks());
+    EXPECT_EQ(window->Document().WorkingImage().Profile().Data(), QByteArray(65802, '\0'));
     EXPECT_FALSE(QDir(GetProfilesPath() + QStringLiteral("/1234")).exists());
 }
 
 TEST_F(MainWindowTest, ACancelledOrFailedReadChangesNothing) {
     for (const bool fail : {false, true}) {
         const auto window = Window();
-        window->WorkingImage().SetGasO2(1, false, 50);
-        const QList<QByteArray> working = Banks(window->WorkingImage());
+        window->Document().WorkingImage().SetGasO2(1, false, 50);
+        const QList<QByteArray> working = Banks(window->Document().WorkingImage());
         ModalDialogs dialogs;
         if (fail) {
             sim.device().stop();
@@ -115,8 +116,8 @@ TEST_F(MainWindowTest, ACancelledOrFailedReadChangesNothing) {
         dialogs.run([&] { window->mnuKELP2_Read->trigger(); }, 20000);
         EXPECT_EQ(dialogs.seen().last().className,
                   fail ? QStringLiteral("TdlgTransferError") : QStringLiteral("TdlgReadFromDC"));
-        EXPECT_EQ(Banks(window->WorkingImage()), working);
-        EXPECT_EQ(Banks(window->ReferenceImage()), ClearedBanks());
+        EXPECT_EQ(Banks(window->Document().WorkingImage()), working);
+        EXPECT_EQ(Banks(window->Document().ReferenceImage()), ClearedBanks());
         EXPECT_FALSE(AllowEditEnabled(*window));
         EXPECT_FALSE(window->Timer1->isActive());
     }
@@ -179,10 +180,10 @@ TEST_F(MainWindowTest, ClearResetsBothImagesAndUndoThenReturnsToClearedSettings)
     const auto window = Window({file});
     window->mnuEditClear->trigger();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("KELP Config - R 1.1.0 - "));
-    window->WorkingImage().SetGasO2(2, false, 40);
+    window->Document().WorkingImage().SetGasO2(2, false, 40);
     window->mnuEditUndo->trigger();
-    EXPECT_EQ(Banks(window->WorkingImage()), ClearedBanks());
-    EXPECT_EQ(Banks(window->ReferenceImage()), ClearedBanks());
+    EXPECT_EQ(Banks(window->Document().WorkingImage()), ClearedBanks());
+    EXPECT_EQ(Banks(window->Document().ReferenceImage()), ClearedBanks());
 }
 
 TEST_F(MainWindowTest, ASetFileOnTheCommandLineIsLoadedIntoBothImages) {
@@ -193,13 +194,13 @@ TEST_F(MainWindowTest, ASetFileOnTheCommandLineIsLoadedIntoBothImages) {
     SaveSetFileAs(saved, file, 260, QStringLiteral("mine"), clock.now());
     const auto window = Window({QStringLiteral("  ") + file + QStringLiteral(" ")});
     EXPECT_EQ(window->windowTitle(), QStringLiteral("KELP Config - R 1.1.0 - dive.kelp"));
-    EXPECT_EQ(window->WorkingImage().GetGasO2(2, false), 32);
-    EXPECT_EQ(Banks(window->ReferenceImage()), Banks(window->WorkingImage()));
+    EXPECT_EQ(window->Document().WorkingImage().GetGasO2(2, false), 32);
+    EXPECT_EQ(Banks(window->Document().ReferenceImage()), Banks(window->Document().WorkingImage()));
 
     // Undo drops the edits, not the file the user works on.
-    window->WorkingImage().SetGasO2(2, false, 40);
+    window->Document().WorkingImage().SetGasO2(2, false, 40);
     window->mnuEditUndo->trigger();
-    EXPECT_EQ(window->WorkingImage().GetGasO2(2, false), 32);
+    EXPECT_EQ(window->Document().WorkingImage().GetGasO2(2, false), 32);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("KELP Config - R 1.1.0 - dive.kelp"));
 }
 
@@ -219,8 +220,8 @@ TEST_F(MainWindowTest, ASetFileThatCannotBeLoadedIsReportedAndTheWindowOpensClea
         EXPECT_EQ(dialogs.seen()[0].className, QStringLiteral("TdlgError"));
         EXPECT_TRUE(dialogs.seen()[0].text(QStringLiteral("lblInfo")).contains(name))
             << dialogs.seen()[0].text(QStringLiteral("lblInfo")).toStdString();
-        EXPECT_EQ(Banks(window->WorkingImage()), ClearedBanks());
-        EXPECT_EQ(Banks(window->ReferenceImage()), ClearedBanks());
+        EXPECT_EQ(Banks(window->Document().WorkingImage()), ClearedBanks());
+        EXPECT_EQ(Banks(window->Document().ReferenceImage()), ClearedBanks());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("KELP Config - R 1.1.0 - "));
         ModalDialogs again;
         again.run([&] { window->ReportStartLoadError(); });

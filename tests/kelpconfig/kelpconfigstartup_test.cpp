@@ -147,7 +147,7 @@ TEST_F(StartupTest, AnUnreadableSetFileIsReportedOnceTheWindowIsUp) {
     EXPECT_TRUE(dialogs.seen()[0].text(QStringLiteral("lblInfo")).contains(missing));
     EXPECT_TRUE(visibleWhenTold);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(Banks(window->WorkingImage()), ClearedBanks());
+    EXPECT_EQ(Banks(window->Document().WorkingImage()), ClearedBanks());
 }
 
 } // namespace

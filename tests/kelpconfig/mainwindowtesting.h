@@ -2,7 +2,10 @@
 
 #include "kelpconfig/ui/frmmain.h"
 
+#include "documenttesting.h"
+
 #include "devicemodel/kelp_2n.h"
+#include "kelpconfig/kelpconfigdocument.h"
 #include "shell/config.h"
 #include "shell/configkeys.h"
 #include "shell/paths.h"
@@ -53,15 +56,8 @@ protected:
     }
 
     // A cleared image, as the window starts without a set file.
-    static QList<QByteArray> ClearedBanks() {
-        TKELP_2N cleared;
-        cleared.ClearSettings();
-        return Banks(cleared);
-    }
-
-    static QList<QByteArray> Banks(const TKELP_2N& image) {
-        return {image.Bank0().Data(), image.Bank1().Data(), image.Bank2().Data()};
-    }
+    static QList<QByteArray> ClearedBanks() { return ClearedImageBanks(); }
+    static QList<QByteArray> Banks(const TKELP_2N& image) { return ImageBanks(image); }
 
     QList<QByteArray> DeviceBanks() {
         const kelpsim::DeviceMemory memory = sim.device().memory();

@@ -20,7 +20,7 @@ TEST_F(MainWindowOptionsTest, ANewLanguageShowsAtTheNextRefresh) {
         const auto* group = window->CFPages().pcCF->findChild<QGroupBox*>(QStringLiteral("grpcf0"));
         return group ? group->title() : QString();
     };
-    EXPECT_EQ(window->CFLanguage(), QStringLiteral("en"));
+    EXPECT_EQ(window->Document().CFLanguage(), QStringLiteral("en"));
     const QString english = title();
     ModalDialogs dialogs;
     dialogs.then([](QWidget* options) {
@@ -31,7 +31,7 @@ TEST_F(MainWindowOptionsTest, ANewLanguageShowsAtTheNextRefresh) {
     dialogs.run([&] { window->mnuOptOptions->trigger(); });
     ASSERT_EQ(dialogs.seen().size(), 1);
     EXPECT_EQ(dialogs.seen()[0].caption, QStringLiteral("Options"));
-    EXPECT_EQ(window->CFLanguage(), QStringLiteral("de"));
+    EXPECT_EQ(window->Document().CFLanguage(), QStringLiteral("de"));
     EXPECT_EQ(title(), english) << "the pages are not rebuilt by the dialog";
     window->mnuEditUndo->trigger();
     EXPECT_EQ(title(), QStringLiteral("CF00: Tauchbeginn-Tiefe"));

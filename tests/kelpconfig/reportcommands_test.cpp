@@ -1,21 +1,52 @@
 #include "kelpconfig/ui/reportcommands.h"
 
+#include "documenttesting.h"
 #include "mainwindowtesting.h"
 
+#include "customfunctions/cflist.h"
 #include "sets/setfile.h"
+#include "support/files.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
 
+#include <functional>
+
 namespace {
 
+// The lines of the list window that run opens, after the set file chosen (none: no file is
+// asked for); the dialogs it opened go to seen.
+QStringList ShownReport(const std::function<void()>& run, const QString& chosen,
+                        QList<SeenDialog>& seen) {
+    QStringList shown;
+    ModalDialogs dialogs;
+    if (!chosen.isEmpty())
+        dialogs.chooseFile(chosen);
+    dialogs.then([&](QWidget* list) {
+        shown = list->findChild<QPlainTextEdit*>(QStringLiteral("mmo"))
+                    ->toPlainText()
+                    .split(QLatin1Char('\n'));
+        list->close();
+    });
+    dialogs.run(run);
+    seen = dialogs.seen();
+    return shown;
+}
+
 class ReportCommandsTest : public MainWindowTest {};
+
+// The commands on a document alone: no window, no device.
+class ReportCommandsOnDocumentTest : public DocumentTest {
+protected:
+    TReportCommands commands{document, nullptr};
+    QList<SeenDialog> seen;
+};
 
 // Each report opens its window with its caption and the lines of its builder; a comparison
 // first asks for the set file under its own title.
 TEST_F(ReportCommandsTest, EachReportShowsItsCaptionAndLines) {
     const auto window = Window();
-    window->WorkingImage().SetGasO2(3, false, 32);
+    window->Document().WorkingImage().SetGasO2(3, false, 32);
     const QString set = env.filePath(QStringLiteral("other.kelp"));
     TKELP_2N other;
     other.ClearSettings();
@@ -60,23 +91,15 @@ TEST_F(ReportCommandsTest, EachReportShowsItsCaptionAndLines) {
          QStringLiteral("Dump compare settings"), 3 * 257 + 1, QStringLiteral("EEPROM Bank0")},
     };
     for (const auto& c : cases) {
-        QStringList shown;
-        ModalDialogs dialogs;
-        if (!c.openTitle.isEmpty())
-            dialogs.chooseFile(set);
-        dialogs.then([&](QWidget* list) {
-            shown = list->findChild<QPlainTextEdit*>(QStringLiteral("mmo"))
-                        ->toPlainText()
-                        .split(QLatin1Char('\n'));
-            list->close();
-        });
-        dialogs.run([&] { c.action->trigger(); });
-        ASSERT_EQ(dialogs.seen().size(), c.openTitle.isEmpty() ? 1 : 2) << c.caption.toStdString();
+        QList<SeenDialog> seen;
+        const QStringList shown = ShownReport([&] { c.action->trigger(); },
+                                              c.openTitle.isEmpty() ? QString() : set, seen);
+        ASSERT_EQ(seen.size(), c.openTitle.isEmpty() ? 1 : 2) << c.caption.toStdString();
         if (!c.openTitle.isEmpty()) {
-            EXPECT_EQ(dialogs.seen()[0].caption, c.openTitle);
+            EXPECT_EQ(seen[0].caption, c.openTitle);
         }
-        EXPECT_EQ(dialogs.seen().last().className, QStringLiteral("TdlgList"));
-        EXPECT_EQ(dialogs.seen().last().caption, c.caption);
+        EXPECT_EQ(seen.last().className, QStringLiteral("TdlgList"));
+        EXPECT_EQ(seen.last().caption, c.caption);
         if (c.lines >= 0) {
             EXPECT_EQ(shown.size(), c.lines) << c.caption.toStdString();
         }
@@ -86,20 +109,26 @@ TEST_F(ReportCommandsTest, EachReportShowsItsCaptionAndLines) {
     }
 }
 
-TEST_F(ReportCommandsTest, TheDifferenceListsTheEditedGasAgainstTheFile) {
-    const auto window = Window();
+// Before the pages were ever built the list reads the definitions of the working image.
+TEST_F(ReportCommandsOnDocumentTest, AListBeforeAnyRefreshReadsTheDefinitionsOfTheWorkingImage) {
+    ASSERT_EQ(document.CFList(), nullptr);
+    const QStringList shown = ShownReport([&] { commands.mnuEditListClick(); }, {}, seen);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].caption, QStringLiteral("List"));
+    EXPECT_EQ(shown.first(), QStringLiteral("Parameter list"));
+    ASSERT_NE(document.CFList(), nullptr);
+    EXPECT_EQ(document.CFList()->Version(), 250);
+    // Function 0 under its title in the definitions of 2.50.
+    EXPECT_EQ(shown.filter(QStringLiteral("Dive start depth")).size(), 1)
+        << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(refreshes.size(), 0) << "a list changes nothing shown";
+}
+
+TEST_F(ReportCommandsOnDocumentTest, TheDifferenceListsTheEditedGasAgainstTheFile) {
     const QString set = env.filePath(QStringLiteral("same.kelp"));
-    SaveSetFileAs(window->WorkingImage(), set, 260, QStringLiteral("same"), clock.now());
-    window->WorkingImage().SetGasActive(3, !window->WorkingImage().IsGasActive(3));
-    QStringList shown;
-    ModalDialogs dialogs;
-    dialogs.chooseFile(set).then([&](QWidget* list) {
-        shown = list->findChild<QPlainTextEdit*>(QStringLiteral("mmo"))
-                    ->toPlainText()
-                    .split(QLatin1Char('\n'));
-        list->close();
-    });
-    dialogs.run([&] { window->mnuEditDifference->trigger(); });
+    SaveSetFileAs(document.WorkingImage(), set, 260, QStringLiteral("same"), clock.now());
+    document.WorkingImage().SetGasActive(3, !document.WorkingImage().IsGasActive(3));
+    const QStringList shown = ShownReport([&] { commands.mnuEditDifferenceClick(); }, set, seen);
     ASSERT_EQ(shown.size(), 5) << shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Serial")));
     EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Total Dives")));
@@ -107,21 +136,19 @@ TEST_F(ReportCommandsTest, TheDifferenceListsTheEditedGasAgainstTheFile) {
     EXPECT_EQ(shown[3], QStringLiteral("Custom Functions"));
     EXPECT_EQ(shown[4], QStringLiteral("Done"));
     EXPECT_EQ(GetSettingsPath(), env.path() + QLatin1Char('/'));
+    EXPECT_EQ(refreshes.size(), 1);
 }
 
-TEST_F(ReportCommandsTest, AnUnreadableComparisonFileIsReportedInsteadOfAReport) {
-    const auto window = Window();
+TEST_F(ReportCommandsOnDocumentTest, AnUnreadableComparisonFileIsReportedInsteadOfAReport) {
     const QString bad = env.filePath(QStringLiteral("bad.kelp"));
-    QFile file(bad);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("\x6F\x00", 2) + QByteArray(839, '\0'));
-    file.close();
+    ASSERT_TRUE(WriteFileBytes(bad, QByteArray("\x6F\x00", 2) + QByteArray(839, '\0')));
     ModalDialogs dialogs;
     dialogs.chooseFile(bad).press(QStringLiteral("btnOk"));
-    dialogs.run([&] { window->mnuEditCompare->trigger(); });
+    dialogs.run([&] { commands.mnuEditCompareClick(); });
     ASSERT_EQ(dialogs.seen().size(), 2);
     EXPECT_EQ(dialogs.seen()[1].className, QStringLiteral("TdlgError"));
     EXPECT_TRUE(dialogs.seen()[1].text(QStringLiteral("lblInfo")).contains(bad));
+    EXPECT_EQ(refreshes.size(), 1);
 }
 
 } // namespace

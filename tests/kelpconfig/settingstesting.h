@@ -1,7 +1,9 @@
 #pragma once
 
 #include "devicemodel/kelp_2n.h"
+#include "kelpconfig/kelpconfigdocument.h"
 #include "kelpconfig/ui/settingspages.h"
+#include "support/tempenv.h"
 
 #include <QTabWidget>
 
@@ -40,8 +42,9 @@ protected:
         return control;
     }
 
-    TKELP_2N working;
-    TKELP_2N reference;
-    std::unique_ptr<TSettingsPages> pages =
-        std::make_unique<TSettingsPages>(working, reference, nullptr);
+    TempEnv env;
+    TKELPConfigDocument document{QString(), systemClock()};
+    TKELP_2N& working = document.WorkingImage();
+    TKELP_2N& reference = document.ReferenceImage();
+    std::unique_ptr<TSettingsPages> pages = std::make_unique<TSettingsPages>(document);
 };

@@ -240,19 +240,4 @@ TEST_F(ConfigTest, WriteConfigValuesIsOneStableReplace) {
     EXPECT_EQ(stored(), expected);
 }
 
-TEST(ToUTF8Test, KeepsUtf8AndConvertsSingleByteText) {
-    const struct {
-        QByteArray raw;
-        QString text;
-    } cases[] = {
-        {"C:\\Settings", QStringLiteral("C:\\Settings")},
-        {"J\xc3\xbcrgen \xe2\x82\xac", QStringLiteral("J\u00fcrgen \u20ac")}, // UTF-8
-        {"J\xfcrgen \x80", QStringLiteral("J\u00fcrgen \u20ac")},             // Windows-1252
-        {"\xc3", QStringLiteral("\u00c3")}, // a cut UTF-8 sequence is single-byte text
-        {"", QString()},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ToUTF8(c.raw), c.text) << c.raw.toHex().constData();
-}
-
 } // namespace

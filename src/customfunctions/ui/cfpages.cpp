@@ -1,5 +1,6 @@
 #include "customfunctions/ui/cfpages.h"
 
+#include "customfunctions/cfdefinitions.h"
 #include "customfunctions/cfeditformat.h"
 #include "customfunctions/cflist.h"
 #include "customfunctions/cfvalues.h"
@@ -93,9 +94,10 @@ QScrollArea* scrollBoxOf(QWidget* control) {
 
 } // namespace
 
-TCFPages::TCFPages(TKELP_2N& working, QWidget* parent)
+TCFPages::TCFPages(TKELP_2N& working, TCFDefinitions& definitions, QWidget* parent)
     : QWidget(parent)
     , m_working(working)
+    , m_definitions(definitions)
     , m_colourList(CFColourList())
     , m_colourModel(new QStringListModel(m_colourList, this)) {
     pcCF = new QTabWidget(this);
@@ -107,24 +109,14 @@ TCFPages::TCFPages(TKELP_2N& working, QWidget* parent)
 
 TCFPages::~TCFPages() = default;
 
-void TCFPages::SetFolders(const QString& programFolder, const QString& appDataFolder) {
-    m_programFolder = programFolder;
-    m_appDataFolder = appDataFolder;
-}
-
-void TCFPages::SetLanguage(const QString& language) {
-    m_language = language;
+TCFList* TCFPages::CFList() const {
+    return m_definitions.List();
 }
 
 void TCFPages::RefreshCFPages() {
-    int firmware = m_working.GetFirmwareVersion();
-    if (firmware == 0)
-        firmware = m_working.GetProfileFirmwareVersion();
-    if (firmware == 0)
-        firmware = m_working.GetHeaderFirmwareVersion();
-    UpdateList(firmware);
+    const TCFList& list = m_definitions.Update();
     // Building the groups is most of a refresh's time; the values alone are quickly shown.
-    if (m_builtLoadCount != m_cfList->LoadCount() || m_builtLayout != LayoutSignature()) {
+    if (m_builtLoadCount != list.LoadCount() || m_builtLayout != LayoutSignature()) {
         RebuildTabs();
     } else {
         for (QScrollArea* scrollBox : pcCF->findChildren<QScrollArea*>())
@@ -136,22 +128,14 @@ void TCFPages::RefreshCFPages() {
 }
 
 void TCFPages::BuildCFPages(int firmwareVersion) {
-    UpdateList(firmwareVersion);
+    m_definitions.Update(firmwareVersion);
     RebuildTabs();
-}
-
-void TCFPages::UpdateList(int firmwareVersion) {
-    if (!m_cfList)
-        m_cfList = std::make_unique<TCFList>(m_programFolder, m_working.GetCFCount(), m_language,
-                                             firmwareVersion, m_appDataFolder);
-    else
-        m_cfList->Reload(firmwareVersion, m_language, m_working.GetCFCount());
 }
 
 QStringList TCFPages::LayoutSignature() const {
     QStringList signature;
-    for (int i = 0; i < m_cfList->TabCount(); ++i) {
-        const TCFTab& tab = m_cfList->Tab(i);
+    for (int i = 0; i < CFList()->TabCount(); ++i) {
+        const TCFTab& tab = CFList()->Tab(i);
         QString line = tab.Title() + QLatin1Char('\n');
         for (const int number : tab.CFNumbers())
             line += QString::number(number) + QLatin1Char(',');
@@ -167,16 +151,16 @@ void TCFPages::RebuildTabs() {
     const int shownTab = pcCF->currentIndex();
     pcCF->hide();
     DestroyTabs();
-    for (int i = 0; i < m_cfList->TabCount(); ++i) {
+    for (int i = 0; i < CFList()->TabCount(); ++i) {
         QScrollArea* scrollBox = BuildTab(i);
         int top = 0;
-        for (const int number : m_cfList->Tab(i).CFNumbers()) {
+        for (const int number : CFList()->Tab(i).CFNumbers()) {
             // Numbers count from 0; a negative one in a layout file names no function.
             if (number < 0)
                 continue;
-            top = BuildCFGroup(scrollBox, m_cfList->Entry(number), m_cfList->SuggestDescText(),
-                               m_cfList->DefaultDescText(), m_cfList->ActualValueText(),
-                               m_cfList->DefaultValueText(), top);
+            top = BuildCFGroup(scrollBox, CFList()->Entry(number), CFList()->SuggestDescText(),
+                               CFList()->DefaultDescText(), CFList()->ActualValueText(),
+                               CFList()->DefaultValueText(), top);
         }
         const int bottom = top > 0 ? top + GroupSpacing : 0;
         scrollBox->widget()->resize(GroupLeft + GroupWidth + GroupLeft, bottom);
@@ -185,7 +169,7 @@ void TCFPages::RebuildTabs() {
     if (shownTab >= 0 && shownTab < pcCF->count())
         pcCF->setCurrentIndex(shownTab);
     pcCF->show();
-    m_builtLoadCount = m_cfList->LoadCount();
+    m_builtLoadCount = CFList()->LoadCount();
     m_builtLayout = LayoutSignature();
 }
 
@@ -213,7 +197,7 @@ QScrollArea* TCFPages::BuildTab(int index) {
     const int line = QApplication::wheelScrollLines() * fontMetrics().lineSpacing();
     scrollBox->verticalScrollBar()->setSingleStep(std::max(1, line));
     layout->addWidget(scrollBox);
-    pcCF->addTab(sheet, shownAsWritten(m_cfList->Tab(index).Title()));
+    pcCF->addTab(sheet, shownAsWritten(CFList()->Tab(index).Title()));
     return scrollBox;
 }
 
@@ -340,7 +324,7 @@ void TCFPages::WatchFocus(QWidget* control) {
 }
 
 void TCFPages::RefreshCF(int number) {
-    if (!m_cfList)
+    if (!CFList())
         return;
     const auto [first, last] = m_valueControls.equal_range(number);
     if (first == last)
@@ -361,7 +345,7 @@ void TCFPages::RefreshCF(int number) {
         if (it->second)
             it->second->setEnabled(true);
     }
-    ShowValue(m_cfList->Entry(number), v);
+    ShowValue(CFList()->Entry(number), v);
 }
 
 void TCFPages::ShowValue(const TCFComponentsEntry& entry, int v, const QWidget* except) {
@@ -384,10 +368,10 @@ void TCFPages::ShowValue(const TCFComponentsEntry& entry, int v, const QWidget* 
 }
 
 void TCFPages::StoreValue(int number, int value, const QWidget* sender) {
-    if (m_showing || !m_cfList)
+    if (m_showing || !CFList())
         return;
     Guarded([&] {
-        const TCFComponentsEntry& entry = m_cfList->Entry(number);
+        const TCFComponentsEntry& entry = CFList()->Entry(number);
         m_working.SetCFActual(number, value, entry.Is15Bit());
         ShowValue(entry, m_working.GetCFActual(number), sender);
     });
@@ -402,9 +386,9 @@ void TCFPages::CFInt_OCActual(TCFEdit* edit) {
 
 void TCFPages::CFRadio_OCActual(TCFRadioGroup* group) {
     const int index = group->ItemIndex();
-    if (index >= 0 && m_cfList)
+    if (index >= 0 && CFList())
         StoreValue(numberOfControl(group),
-                   m_cfList->Entry(numberOfControl(group)).ValueAt(index + 1), group);
+                   CFList()->Entry(numberOfControl(group)).ValueAt(index + 1), group);
 }
 
 void TCFPages::CFColor_OCActual(TCFColorCombo* combo) {
@@ -413,12 +397,12 @@ void TCFPages::CFColor_OCActual(TCFColorCombo* combo) {
 }
 
 void TCFPages::CFDefButton(QPushButton* button) {
-    if (!m_cfList)
+    if (!CFList())
         return;
     button->setFocus();
     const int number = numberOfControl(button);
     Guarded([&] {
-        const TCFComponentsEntry& entry = m_cfList->Entry(number);
+        const TCFComponentsEntry& entry = CFList()->Entry(number);
         m_working.SetCFActual(number, entry.DefValueOrZero(), entry.Is15Bit());
         RefreshCF(number);
     });

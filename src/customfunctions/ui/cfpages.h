@@ -12,18 +12,18 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 
 class QStringListModel;
 class QTabWidget;
 class TCFComponentsEntry;
+class TCFDefinitions;
 class TCFList;
 class TKELP_2N;
 
 // The "Custom functions" tab of the main window: the page control pcCF, rebuilt on every
 // refresh from the custom function definitions and the working image, with one tab per layout
 // tab and one group per custom function. A user's change goes straight into the working image.
-// The pages own the custom function list (created on the first build).
+// The definitions (where they are read from, their language and the list) are the document's.
 //
 // Showing a stored value never writes the image: the change handlers store only what the user
 // changed, so a refresh leaves the working image exactly as it was, also when a stored value
@@ -34,22 +34,18 @@ class TCFPages : public QWidget {
     Q_OBJECT
 
 public:
-    // working: the image shown and edited; it outlives the pages.
-    explicit TCFPages(TKELP_2N& working, QWidget* parent = nullptr);
+    // working: the image shown and edited; definitions: those of the working image. Both
+    // outlive the pages.
+    TCFPages(TKELP_2N& working, TCFDefinitions& definitions, QWidget* parent = nullptr);
     ~TCFPages() override;
 
     QTabWidget* pcCF;
 
-    // Where the definition files (program folder) and layout files (application data folder)
-    // are, and the language of the definitions. The main window sets them at start and after
-    // the options dialog; a change shows at the next RefreshCFPages.
-    void SetFolders(const QString& programFolder, const QString& appDataFolder);
-    void SetLanguage(const QString& language);
-
-    // Builds the pages for the working image and shows its stored values. The groups are
-    // built again only when the definitions were read again (another version, language or
-    // count, or after InvalidateVersion) or the layout changed; otherwise the pages stay and
-    // show the values anew, scrolled to the top as a new build would be.
+    // Builds the pages for the working image and shows its stored values; a language set on
+    // the definitions meanwhile shows here. The groups are built again only when the
+    // definitions were read again (another version, language or count, or after
+    // InvalidateVersion) or the layout changed; otherwise the pages stay and show the values
+    // anew, scrolled to the top as a new build would be.
     void RefreshCFPages();
     // Brings the list up to date for firmwareVersion and rebuilds every tab.
     void BuildCFPages(int firmwareVersion);
@@ -62,7 +58,7 @@ public:
     void RefreshCF(int number);
 
     // The definitions in use; null before the first build.
-    TCFList* CFList() const { return m_cfList.get(); }
+    TCFList* CFList() const;
     // The 256 colour codes offered by the colour boxes, in list order.
     const QStringList& ColourList() const { return m_colourList; }
 
@@ -86,8 +82,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Creates the list on the first call, else lets it reload what changed.
-    void UpdateList(int firmwareVersion);
     void RebuildTabs();
     // The tabs of the list as titles and numbers, to see whether a layout changed.
     QStringList LayoutSignature() const;
@@ -109,10 +103,7 @@ private:
     void ScrollLines(QScrollArea* scrollBox, int lines);
 
     TKELP_2N& m_working;
-    QString m_programFolder;
-    QString m_appDataFolder;
-    QString m_language;
-    std::unique_ptr<TCFList> m_cfList;
+    TCFDefinitions& m_definitions;
     QStringList m_colourList;
     // The colour list as the colour boxes show it; one model serves every box.
     QStringListModel* m_colourModel;

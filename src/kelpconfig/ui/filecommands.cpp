@@ -1,8 +1,8 @@
 #include "kelpconfig/ui/filecommands.h"
 
 #include "devicemodel/kelp_2n.h"
+#include "kelpconfig/kelpconfigdocument.h"
 #include "kelpconfig/ui/filedialogs.h"
-#include "kelpconfig/ui/frmmain.h"
 #include "sets/binaryset.h"
 #include "sets/defaultset.h"
 #include "sets/setfile.h"
@@ -17,11 +17,7 @@
 #include "shell/ui/dlgquestion.h"
 #include "shell/ui/modalresult.h"
 
-#include <QAction>
 #include <QMessageBox>
-#include <QToolButton>
-
-#include <array>
 
 namespace {
 
@@ -62,79 +58,55 @@ QString ImportFilter(TFileCommands::ImportKind kind) {
 
 } // namespace
 
-TFileCommands::TFileCommands(TfrmMain& window)
-    : QObject(&window)
-    , m_window(window) {
+TFileCommands::TFileCommands(TKELPConfigDocument& document, QWidget* dialogParent)
+    : QObject(dialogParent)
+    , m_document(document)
+    , m_dialogParent(dialogParent) {
     setObjectName(QStringLiteral("fileCommands"));
 }
 
-void TFileCommands::Connect() {
-    const std::array<std::pair<QAction*, void (TFileCommands::*)()>, 15> commands{{
-        {m_window.mnuFileOpen, &TFileCommands::mnuFileOpenClick},
-        {m_window.mnuFileSave, &TFileCommands::mnuFileSaveClick},
-        {m_window.mnuFileSaveAs, &TFileCommands::mnuFileSaveAsClick},
-        {m_window.mnuFileLoadDefault, &TFileCommands::mnuFileLoadDefaultClick},
-        {m_window.mnuFileSetDefault, &TFileCommands::mnuFileSetDefaultClick},
-        {m_window.mnuExportBinarieSet, &TFileCommands::mnuExportBinarieSetClick},
-        {m_window.mnuExportBinarieBank0, &TFileCommands::mnuExportBinarieBank0Click},
-        {m_window.mnuExportBinarieBank1, &TFileCommands::mnuExportBinarieBank1Click},
-        {m_window.mnuExportBinarieBank2, &TFileCommands::mnuExportBinarieBank2Click},
-        {m_window.mnuExportBinarieStatusAndProfile,
-         &TFileCommands::mnuExportBinarieStatusAndProfileClick},
-        {m_window.mnuImportBinarieSet, &TFileCommands::mnuImportBinarieSetClick},
-        {m_window.mnuImportBinarieBank0, &TFileCommands::mnuImportBinarieBank0Click},
-        {m_window.mnuImportBinarieBank1, &TFileCommands::mnuImportBinarieBank1Click},
-        {m_window.mnuImportBinarieBank2, &TFileCommands::mnuImportBinarieBank2Click},
-        {m_window.mnuImportBinarieStatusAndProfile,
-         &TFileCommands::mnuImportBinarieStatusAndProfileClick},
-    }};
-    for (const auto& [action, command] : commands) {
-        connect(action, &QAction::triggered, this, command);
-        action->setEnabled(true);
-    }
-}
-
 bool TFileCommands::Ask(const QString& caption, const QString& question) {
-    TdlgQuestion dialog(&m_window);
+    TdlgQuestion dialog(m_dialogParent);
     dialog.SetCaption(caption);
     dialog.SetInfo(question);
     return dialog.exec() == mrOk;
 }
 
 void TFileCommands::mnuFileOpenClick() {
-    const QString fileName =
-        AskOpenFileName(&m_window, rsdlgopensetting(), GetSettingsPath(), rsfextkelpsettings());
+    const QString fileName = AskOpenFileName(m_dialogParent, rsdlgopensetting(), GetSettingsPath(),
+                                             rsfextkelpsettings());
     if (!fileName.isEmpty()) {
-        RunGuarded(&m_window, [&] {
+        RunGuarded(m_dialogParent, [&] {
             // Loading first: a file that is refused leaves the images and the folder alone.
-            LoadSetFile(m_window.WorkingImage(), fileName);
-            m_window.ReferenceImage().CopyFrom(m_window.WorkingImage());
+            LoadSetFile(m_document.WorkingImage(), fileName);
+            m_document.ReferenceImage().CopyFrom(m_document.WorkingImage());
             SetSettingsPath(FolderOf(fileName));
         });
     }
-    m_window.RefreshAll();
+    m_document.Refresh();
 }
 
 void TFileCommands::mnuFileSaveClick() {
-    TKELP_2N& working = m_window.WorkingImage();
-    if (!working.BanksEqual(m_window.ReferenceImage())) {
+    TKELP_2N& working = m_document.WorkingImage();
+    if (!working.BanksEqual(m_document.ReferenceImage())) {
         if (working.GetFileName().isEmpty())
             SaveAs();
         else
-            RunGuarded(&m_window, [&] { SaveSetFile(working, m_window.TimeSource().now()); });
+            RunGuarded(m_dialogParent,
+                       [&] { SaveSetFile(working, m_document.TimeSource().now()); });
     }
-    m_window.RefreshAll();
+    m_document.Refresh();
 }
 
 void TFileCommands::mnuFileSaveAsClick() {
     SaveAs();
-    m_window.RefreshAll();
+    m_document.Refresh();
 }
 
 void TFileCommands::SaveAs() {
-    TKELP_2N& working = m_window.WorkingImage();
-    const QDateTime now = m_window.TimeSource().now();
-    TfrmSaveSettings form(&m_window);
+    TKELP_2N& working = m_document.WorkingImage();
+    const QDateTime now = m_document.TimeSource().now();
+    TfrmSaveSettings form(m_dialogParent);
     form.SetPath(IncludeTrailingPathDelimiter(GetSettingsPath()));
     form.SetComment(working.GetComment());
     form.SetDateTime(now);
@@ -142,10 +114,10 @@ void TFileCommands::SaveAs() {
     if (form.exec() != mrOk)
         return;
     const QString folder = IncludeTrailingPathDelimiter(form.Path());
-    if (!CheckFolder(&m_window, folder))
+    if (!CheckFolder(m_dialogParent, folder))
         return;
     const QString fileName = folder + form.FileName();
-    RunGuarded(&m_window, [&] {
+    RunGuarded(m_dialogParent, [&] {
         SaveSetFileAs(working, fileName, working.GetFirmwareVersion(), form.Comment(),
                       form.DateTime());
     });
@@ -154,28 +126,29 @@ void TFileCommands::SaveAs() {
 void TFileCommands::mnuFileLoadDefaultClick() {
     if (!Ask(rsqloaddefaultcaption(), rsqloaddefault()))
         return;
-    TKELP_2N& working = m_window.WorkingImage();
+    TKELP_2N& working = m_document.WorkingImage();
     bool found = false;
-    if (RunGuarded(&m_window, [&] { found = working.LoadDefaultSet(m_window.AppDataFolder()); })) {
+    if (RunGuarded(m_dialogParent,
+                   [&] { found = working.LoadDefaultSet(m_document.AppDataFolder()); })) {
         if (found) {
-            m_window.ReferenceImage().CopyFrom(working);
+            m_document.ReferenceImage().CopyFrom(working);
         } else {
-            TdlgError error(&m_window);
+            TdlgError error(m_dialogParent);
             error.SetCaption(rserrnodefaultcaption());
             error.SetInfo(rserrnodefault());
             error.exec();
         }
     }
-    m_window.RefreshAll();
+    m_document.Refresh();
 }
 
 void TFileCommands::mnuFileSetDefaultClick() {
     if (!Ask(rsqsetdefaultcaption(), rsqsetdefault()))
         return;
-    const QString folder = m_window.AppDataFolder();
+    const QString folder = m_document.AppDataFolder();
     if (DefaultSetExists(folder) && !Ask(rsqdefaultexistscaption(), rsqdefaultexists()))
         return;
-    RunGuarded(&m_window, [&] { SaveDefaultSet(m_window.WorkingImage(), folder); });
+    RunGuarded(m_dialogParent, [&] { SaveDefaultSet(m_document.WorkingImage(), folder); });
 }
 
 void TFileCommands::mnuExportBinarieSetClick() {
@@ -200,22 +173,22 @@ void TFileCommands::mnuExportBinarieStatusAndProfileClick() {
 
 // map -1 exports the whole binary set.
 void TFileCommands::ExportMap(int map, const QString& title, const QString& filter) {
-    const QString baseName = AskSaveFileName(&m_window, title, GetBinariesPath(), filter,
-                                             MakeBinaryFileName(m_window.TimeSource()));
-    if (!baseName.isEmpty() && CheckFolder(&m_window, FolderOf(baseName))) {
-        RunGuarded(&m_window, [&] {
+    const QString baseName = AskSaveFileName(m_dialogParent, title, GetBinariesPath(), filter,
+                                             MakeBinaryFileName(m_document.TimeSource()));
+    if (!baseName.isEmpty() && CheckFolder(m_dialogParent, FolderOf(baseName))) {
+        RunGuarded(m_dialogParent, [&] {
             const TBusyCursor busy;
             if (map < 0)
-                ExportBinarySet(m_window.WorkingImage(), baseName);
+                ExportBinarySet(m_document.WorkingImage(), baseName);
             else
-                ExportBinaryMap(m_window.WorkingImage(), static_cast<BinaryMap>(map), baseName);
+                ExportBinaryMap(m_document.WorkingImage(), static_cast<BinaryMap>(map), baseName);
         });
     }
-    m_window.RefreshAll();
+    m_document.Refresh();
 }
 
 QString TFileCommands::AskImportFileName(const QString& title, ImportKind kind) {
-    return AskOpenFileName(&m_window, title, GetBinariesPath(), ImportFilter(kind));
+    return AskOpenFileName(m_dialogParent, title, GetBinariesPath(), ImportFilter(kind));
 }
 
 void TFileCommands::mnuImportBinarieSetClick() {
@@ -223,16 +196,16 @@ void TFileCommands::mnuImportBinarieSetClick() {
     if (fileName.isEmpty())
         return;
     if (!BinarySetBaseName(fileName)) {
-        QMessageBox::information(&m_window, QString(), rserropenfilenotpartofase());
-        m_window.RefreshAll();
+        QMessageBox::information(m_dialogParent, QString(), rserropenfilenotpartofase());
+        m_document.Refresh();
         return;
     }
-    RunGuarded(&m_window, [&] {
+    RunGuarded(m_dialogParent, [&] {
         const TBusyCursor busy;
-        ImportBinarySet(m_window.ReferenceImage(), m_window.WorkingImage(), fileName);
+        ImportBinarySet(m_document.ReferenceImage(), m_document.WorkingImage(), fileName);
         SetBinariesPath(FolderOf(fileName));
     });
-    m_window.RefreshAll();
+    m_document.Refresh();
 }
 
 void TFileCommands::mnuImportBinarieBank0Click() {
@@ -255,11 +228,11 @@ void TFileCommands::ImportMap(int map, const QString& title, ImportKind kind) {
     const QString fileName = AskImportFileName(title, kind);
     if (fileName.isEmpty())
         return;
-    RunGuarded(&m_window, [&] {
+    RunGuarded(m_dialogParent, [&] {
         const TBusyCursor busy;
-        ImportBinaryMap(m_window.ReferenceImage(), m_window.WorkingImage(),
+        ImportBinaryMap(m_document.ReferenceImage(), m_document.WorkingImage(),
                         static_cast<BinaryMap>(map), fileName);
         SetBinariesPath(FolderOf(fileName));
     });
-    m_window.RefreshAll();
+    m_document.Refresh();
 }

@@ -3,10 +3,11 @@
 #include <QObject>
 #include <QString>
 
-class TfrmMain;
+class QWidget;
+class TKELPConfigDocument;
 
 // The File menu of the main window: configuration sets (open, save, save as), the default
-// set, and the export and import of raw bank files. Each command works on the main window's
+// set, and the export and import of raw bank files. Each command works on the document's
 // images and ends with its refresh. A failing load or save shows the error dialog naming the
 // file and changes nothing else: no half-loaded image, no caption, reference image or folder
 // setting for a file that was not read or written.
@@ -17,10 +18,9 @@ public:
     // Kinds of AskImportFileName: the filter offered.
     enum ImportKind { Bank0 = 0, Bank1 = 1, Bank2 = 2, StatusAndProfile = 3, AllBinaries = 4 };
 
-    explicit TFileCommands(TfrmMain& window);
-
-    // Connects the menu entries and tool buttons of the window to the commands.
-    void Connect();
+    // dialogParent: the window the dialogs of the commands are shown over (it owns the
+    // commands when given). The document outlives the commands.
+    TFileCommands(TKELPConfigDocument& document, QWidget* dialogParent);
 
     // An existing bank file chosen in the binaries folder; empty when cancelled.
     QString AskImportFileName(const QString& title, ImportKind kind);
@@ -48,5 +48,6 @@ private:
     void ImportMap(int map, const QString& title, ImportKind kind);
     bool Ask(const QString& caption, const QString& question);
 
-    TfrmMain& m_window;
+    TKELPConfigDocument& m_document;
+    QWidget* m_dialogParent;
 };

@@ -3,20 +3,14 @@
 #include "customfunctions/cflist.h"
 #include "customfunctions/ui/cfpages.h"
 #include "customfunctions/ui/dlgcftabcustomize.h"
-#include "devicelink/ui/dlgdeletedecodata.h"
-#include "devicelink/ui/dlgreadfromdc.h"
-#include "devicelink/ui/dlgsynchronizeclock.h"
-#include "devicelink/ui/dlgwritetodc.h"
 #include "devicemodel/kelp_2n.h"
 #include "devicemodel/kelperror.h"
-#include "dives/diveextraction.h"
+#include "kelpconfig/kelpconfigdocument.h"
+#include "kelpconfig/ui/devicecommands.h"
 #include "kelpconfig/ui/filecommands.h"
 #include "kelpconfig/ui/reportcommands.h"
 #include "kelpconfig/ui/settingspages.h"
 #include "kelpconfig/ui/toolicon.h"
-#include "sets/setfile.h"
-#include "shell/config.h"
-#include "shell/configkeys.h"
 #include "shell/paths.h"
 #include "shell/programversion.h"
 #include "shell/texts.h"
@@ -24,7 +18,6 @@
 #include "shell/ui/checkfolder.h"
 #include "shell/ui/commandguard.h"
 #include "shell/ui/dlgerror.h"
-#include "shell/ui/dlginformation.h"
 #include "shell/ui/dlgkelpconfigoptions.h"
 #include "shell/ui/frmabout.h"
 #include "shell/ui/modalresult.h"
@@ -48,12 +41,22 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
 constexpr int ToolButtonSize = 44;
 constexpr int ToolIconSize = 32;
 constexpr int PanelDesignWidth = 50;
+
+// Each menu entry triggers its handler on receiver.
+template <typename Receiver>
+void ConnectMenuEntries(Receiver* receiver,
+                        std::initializer_list<std::pair<QAction*, void (Receiver::*)()>> entries) {
+    for (const auto& [action, handler] : entries)
+        QObject::connect(action, &QAction::triggered, receiver, handler);
+}
 
 } // namespace
 
@@ -67,16 +70,10 @@ TMainWindowOptions TMainWindowOptions::FromProcess() {
 
 TfrmMain::TfrmMain(const TMainWindowOptions& options, QWidget* parent)
     : QMainWindow(parent)
-    , m_clock(*options.clock)
     , m_arguments(options.arguments)
-    , m_programFolder(options.programFolder)
-    , m_reference(std::make_unique<TKELP_2N>(*options.clock))
-    , m_working(std::make_unique<TKELP_2N>(*options.clock)) {
+    , m_document(std::make_unique<TKELPConfigDocument>(options.programFolder, *options.clock)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(rsmaintitle());
-    ReadLanguageAndRules();
-    m_reference->ClearSettings();
-    m_working->ClearSettings();
 
     BuildMenus();
     BuildToolBar();
@@ -86,23 +83,20 @@ TfrmMain::TfrmMain(const TMainWindowOptions& options, QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(options.allowEditIntervalMs);
     connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
-    m_fileCommands = new TFileCommands(*this);
-    m_fileCommands->Connect();
-    m_reportCommands = new TReportCommands(*this);
-    m_reportCommands->Connect();
+    m_fileCommands = new TFileCommands(*m_document, this);
+    m_reportCommands = new TReportCommands(*m_document, this);
+    m_deviceCommands = new TDeviceCommands(*m_document, this);
+    ConnectCommands();
+    connect(m_document.get(), &TKELPConfigDocument::RefreshNeeded, this, &TfrmMain::RefreshAll);
     resize(865, 625 + menuBar()->sizeHint().height());
     FormCreate();
     ShowDevicePage();
 }
 
-TfrmMain::~TfrmMain() = default;
-
-void TfrmMain::ReadLanguageAndRules() {
-    m_appDataFolder = GetAppDataFolder();
-    m_configFile = GetConfigFileName();
-    m_cfLanguage = ReadConfigString(m_configFile, ConfigKey::CFLang);
-    m_updateByCount = ReadConfigInteger(m_configFile, ConfigKey::CFDiffCount) != 0;
-    m_updateByVersion = ReadConfigInteger(m_configFile, ConfigKey::CFDiffVersion) != 0;
+TfrmMain::~TfrmMain() {
+    // The pages show and edit the document's images: they go while the document is still there
+    // (a field losing the focus as it is destroyed still reports its change).
+    delete takeCentralWidget();
 }
 
 QAction* TfrmMain::AddAction(QMenu* menu, const QString& objectName, const QString& caption) {
@@ -217,6 +211,41 @@ void TfrmMain::BuildMenus() {
     connect(mnuOptOptions, &QAction::triggered, this, &TfrmMain::mnuOptOptionsClick);
 }
 
+void TfrmMain::ConnectCommands() {
+    ConnectMenuEntries(m_fileCommands,
+                       {
+                           {mnuFileOpen, &TFileCommands::mnuFileOpenClick},
+                           {mnuFileSave, &TFileCommands::mnuFileSaveClick},
+                           {mnuFileSaveAs, &TFileCommands::mnuFileSaveAsClick},
+                           {mnuFileLoadDefault, &TFileCommands::mnuFileLoadDefaultClick},
+                           {mnuFileSetDefault, &TFileCommands::mnuFileSetDefaultClick},
+                           {mnuExportBinarieSet, &TFileCommands::mnuExportBinarieSetClick},
+                           {mnuExportBinarieBank0, &TFileCommands::mnuExportBinarieBank0Click},
+                           {mnuExportBinarieBank1, &TFileCommands::mnuExportBinarieBank1Click},
+                           {mnuExportBinarieBank2, &TFileCommands::mnuExportBinarieBank2Click},
+                           {mnuExportBinarieStatusAndProfile,
+                            &TFileCommands::mnuExportBinarieStatusAndProfileClick},
+                           {mnuImportBinarieSet, &TFileCommands::mnuImportBinarieSetClick},
+                           {mnuImportBinarieBank0, &TFileCommands::mnuImportBinarieBank0Click},
+                           {mnuImportBinarieBank1, &TFileCommands::mnuImportBinarieBank1Click},
+                           {mnuImportBinarieBank2, &TFileCommands::mnuImportBinarieBank2Click},
+                           {mnuImportBinarieStatusAndProfile,
+                            &TFileCommands::mnuImportBinarieStatusAndProfileClick},
+                       });
+    ConnectMenuEntries(
+        m_reportCommands,
+        {
+            {mnuEditList, &TReportCommands::mnuEditListClick},
+            {mnuEditListTechnical, &TReportCommands::mnuEditListTechnicalClick},
+            {mnuEditListDumpSettings, &TReportCommands::mnuEditListDumpSettingsClick},
+            {mnuEditListDumpProfile, &TReportCommands::mnuEditListDumpProfileClick},
+            {mnuEditDifference, &TReportCommands::mnuEditDifferenceClick},
+            {mnuEditCompare, &TReportCommands::mnuEditCompareClick},
+            {mnuEditDumpDifference, &TReportCommands::mnuEditDumpDifferenceClick},
+            {mnuEditDumpCompare, &TReportCommands::mnuEditDumpCompareClick},
+        });
+}
+
 QToolButton* TfrmMain::AddToolButton(const QString& objectName, TToolIcon icon,
                                      const QString& hint) {
     auto* button = new QToolButton(this);
@@ -282,14 +311,13 @@ void TfrmMain::BuildPages() {
     pcSettingsMain->addTab(tabSettings, rsmainsettings());
     pcSettingsMain->addTab(tabCustomFunctions, rsmaincustomfunctions());
 
-    m_settingsPages = new TSettingsPages(*m_working, *m_reference, tabSettings);
+    m_settingsPages = new TSettingsPages(*m_document, tabSettings);
     auto* settingsLayout = new QVBoxLayout(tabSettings);
     settingsLayout->setContentsMargins(0, 0, 0, 0);
     settingsLayout->addWidget(m_settingsPages);
 
-    m_cfPages = new TCFPages(*m_working, tabCustomFunctions);
-    m_cfPages->SetFolders(m_programFolder, m_appDataFolder);
-    m_cfPages->SetLanguage(m_cfLanguage);
+    m_cfPages =
+        new TCFPages(m_document->WorkingImage(), m_document->CFDefinitions(), tabCustomFunctions);
     auto* cfLayout = new QVBoxLayout(tabCustomFunctions);
     cfLayout->setContentsMargins(0, 0, 0, 0);
     cfLayout->addWidget(m_cfPages);
@@ -317,7 +345,7 @@ void TfrmMain::BuildStatusBar() {
 
 void TfrmMain::FormCreate() {
     ScaleForDpi(this, 96);
-    ReadLanguageAndRules();
+    m_document->ReadLanguageAndRules();
     const QString settings = GetSettingsPath();
     for (const QString& folder : {settings, GetProfilesPath(), GetBinariesPath()})
         CheckFolder(this, IncludeTrailingPathDelimiter(folder));
@@ -326,20 +354,14 @@ void TfrmMain::FormCreate() {
     pcSettingsMain->setCurrentIndex(0);
     m_settingsPages->pcSettings->setCurrentIndex(0);
     LoadStartSet();
-    m_reference->CopyFrom(*m_working);
 }
 
 void TfrmMain::LoadStartSet() {
     try {
-        if (!m_arguments.isEmpty())
-            LoadSetFile(*m_working, m_arguments.first().trimmed());
-        else
-            m_working->LoadDefaultSet(m_appDataFolder);
+        m_document->LoadStartSet(m_arguments);
     } catch (...) {
         // The window opens with cleared settings; the user is told once it is shown.
         m_startLoadError = CurrentExceptionMessage();
-        m_working->ResetHeader();
-        m_working->ClearSettings();
     }
 }
 
@@ -380,11 +402,12 @@ void TfrmMain::SetPanelText(int panel, const QString& text) {
 
 void TfrmMain::RefreshAll() {
     const TBusyCursor busy;
+    const TKELP_2N& working = m_document->WorkingImage();
     setWindowTitle(
-        rsmaincaption().arg(ProgramVersionText(), QFileInfo(m_working->GetFileName()).fileName()));
+        rsmaincaption().arg(ProgramVersionText(), QFileInfo(m_document->FileName()).fileName()));
     // A bank shorter than its settings (an imported odd bank file) cannot show every value;
     // the pages show what they can and the user is told once which position is missing.
-    RunGuarded(this, [this] {
+    RunGuarded(this, [&] {
         std::exception_ptr missing;
         try {
             m_settingsPages->PreparePages();
@@ -392,7 +415,7 @@ void TfrmMain::RefreshAll() {
             missing = std::current_exception();
         }
         try {
-            m_settingsPages->ShowImage(*m_working);
+            m_settingsPages->ShowImage(working);
         } catch (const KelpError&) {
             if (!missing)
                 missing = std::current_exception();
@@ -400,28 +423,12 @@ void TfrmMain::RefreshAll() {
         if (missing)
             std::rethrow_exception(missing);
     });
-    m_cfPages->SetLanguage(m_cfLanguage);
     RunGuarded(this, [this] { m_cfPages->RefreshCFPages(); });
-    SetPanelText(0, rsstatusbank0().arg(m_working->Bank0().Size()));
-    SetPanelText(1, rsstatusbank1().arg(m_working->Bank1().Size()));
-    SetPanelText(2, rsstatusprofile().arg(m_working->Profile().Size()));
-    const TCFList* list = m_cfPages->CFList();
+    SetPanelText(0, rsstatusbank0().arg(working.Bank0().Size()));
+    SetPanelText(1, rsstatusbank1().arg(working.Bank1().Size()));
+    SetPanelText(2, rsstatusprofile().arg(working.Profile().Size()));
+    const TCFList* list = m_document->CFList();
     SetPanelText(3, rsstatuscfversion().arg(list ? list->Version() : 0));
-}
-
-const TCFList& TfrmMain::CurrentCFList() {
-    if (!m_cfPages->CFList())
-        m_cfPages->RefreshCFPages();
-    return *m_cfPages->CFList();
-}
-
-bool TfrmMain::DefinitionsMismatch() const {
-    const TCFList* list = m_cfPages->CFList();
-    if (!list)
-        return false;
-    if (m_updateByCount && list->NumberOfCFs() < m_reference->GetCFCount())
-        return true;
-    return m_updateByVersion && m_reference->GetFirmwareVersion() != list->Version();
 }
 
 void TfrmMain::mnuFileExitClick() {
@@ -429,101 +436,62 @@ void TfrmMain::mnuFileExitClick() {
 }
 
 void TfrmMain::mnuKELP2_ReadClick() {
-    TdlgReadFromDC dialog(this);
-    if (dialog.exec() == mrOk) {
-        RunGuarded(this, [&] {
-            const TBusyCursor busy;
-            m_reference->ResetHeader();
-            m_working->ResetHeader();
-            m_working->CopyFrom(dialog.Image());
-            m_reference->CopyFrom(*m_working);
-            if (!dialog.ReadOnlyConfig())
-                ExtractDives();
-            RefreshAll();
-            if (DefinitionsMismatch()) {
-                const TBusyCursor normal(Qt::ArrowCursor);
-                RunUpdateAndRefresh();
-            }
-            // Enabling a running timer must not restart its interval.
-            if (!Timer1->isActive())
-                Timer1->start();
-            m_settingsPages->chkBatteryAllowEdit->setEnabled(true);
-            m_settingsPages->chkTemperatureAllowEdit->setEnabled(true);
-        });
+    if (m_deviceCommands->Read()) {
+        if (m_document->DefinitionsMismatch())
+            RunUpdateAndRefresh();
+        // Enabling a running timer must not restart its interval.
+        if (!Timer1->isActive())
+            Timer1->start();
+        m_settingsPages->chkBatteryAllowEdit->setEnabled(true);
+        m_settingsPages->chkTemperatureAllowEdit->setEnabled(true);
     }
     m_settingsPages->chkBatteryAllowEdit->setChecked(false);
     m_settingsPages->chkTemperatureAllowEdit->setChecked(false);
 }
 
 void TfrmMain::mnuKELP2_WriteClick() {
-    TdlgWriteToDC dialog(this);
-    dialog.SetImage(*m_working);
-    if (m_settingsPages->chkBatteryAllowEdit->isChecked() ||
-        m_settingsPages->chkTemperatureAllowEdit->isChecked())
-        dialog.chkOverwriteMode->setEnabled(true);
-    RunGuarded(this, [&] { dialog.exec(); });
+    m_deviceCommands->Write(m_settingsPages->chkBatteryAllowEdit->isChecked() ||
+                            m_settingsPages->chkTemperatureAllowEdit->isChecked());
 }
 
 void TfrmMain::mnuKELP2_SyncClockClick() {
-    TdlgSynchronizeClock dialog(this, m_clock);
-    RunGuarded(this, [&] { dialog.exec(); });
+    m_deviceCommands->SyncClock();
 }
 
 void TfrmMain::MenuItem1Click() {
-    TDlgDeleteDecoData dialog(this);
-    RunGuarded(this, [&] { dialog.exec(); });
+    m_deviceCommands->ResetDecoData();
 }
 
 void TfrmMain::mnuKELP2_ExtractDivesClick() {
-    ExtractDives();
-}
-
-void TfrmMain::ExtractDives() {
-    RunGuarded(this, [this] {
-        TExtractResult result;
-        {
-            const TBusyCursor busy;
-            result = ::ExtractDives(*m_working, IncludeTrailingPathDelimiter(GetProfilesPath()));
-        }
-        const TBusyCursor normal(Qt::ArrowCursor);
-        TdlgInformation info(this);
-        info.SetInfo(result.SummaryText());
-        info.exec();
-    });
+    m_deviceCommands->ExtractDives();
 }
 
 void TfrmMain::mnuEditClearClick() {
-    m_reference->ResetHeader();
-    m_working->ResetHeader();
-    m_reference->ClearSettings();
-    m_working->ClearSettings();
+    m_document->Clear();
     RefreshAll();
 }
 
 void TfrmMain::mnuEditUndoClick() {
-    // The edits go, the set file stays the one loaded (copying an image drops its file name).
-    const QString fileName = m_working->GetFileName();
-    m_working->CopyFrom(*m_reference);
-    m_working->SetFileName(fileName);
+    m_document->Undo();
     RefreshAll();
 }
 
 void TfrmMain::mnuOptOptionsClick() {
-    TdlgKELPConfigOptions dialog(m_programFolder, this);
+    TdlgKELPConfigOptions dialog(m_document->ProgramFolder(), this);
     // A new language shows at the next refresh; the pages are not rebuilt here.
     if (dialog.exec() == mrOk)
-        ReadLanguageAndRules();
+        m_document->ReadLanguageAndRules();
 }
 
 void TfrmMain::mnuOptCustomizeCFTabsClick() {
     RunGuarded(this, [this] {
-        TdlgCFTabCustomize dialog(m_programFolder, m_appDataFolder, m_cfLanguage, this);
+        TdlgCFTabCustomize dialog(m_document->ProgramFolder(), m_document->AppDataFolder(),
+                                  m_document->CFLanguage(), this);
         dialog.exec();
     });
     // A saved layout is read again, whatever the dialog's result.
     const TBusyCursor busy;
-    if (TCFList* list = m_cfPages->CFList())
-        list->InvalidateVersion();
+    m_document->CFDefinitions().InvalidateVersion();
     RefreshAll();
 }
 
@@ -535,8 +503,7 @@ void TfrmMain::RunUpdateAndRefresh() {
     if (!RunUpdateDialog(this))
         return;
     // Definition files were installed: a file of the same version must be read again too.
-    if (TCFList* list = m_cfPages->CFList())
-        list->InvalidateVersion();
+    m_document->CFDefinitions().InvalidateVersion();
     RefreshAll();
 }
 

@@ -14,10 +14,10 @@ class QMenu;
 class QTabWidget;
 class QTimer;
 class QToolButton;
-class TCFList;
 class TCFPages;
+class TDeviceCommands;
 class TFileCommands;
-class TKELP_2N;
+class TKELPConfigDocument;
 class TReportCommands;
 class TSettingsPages;
 enum class TToolIcon;
@@ -33,10 +33,11 @@ struct TMainWindowOptions {
     static TMainWindowOptions FromProcess();
 };
 
-// KELPConfig's main window. It holds the reference image (as last read, loaded or reset; Undo
-// returns to it) and the working image (what the pages show and edit and what Write sends),
-// hosts the settings pages and the custom function pages, and coordinates the commands of its
-// menu and tool bar. Every command that changes what is shown ends with RefreshAll.
+// KELPConfig's main window. It owns the open document (the images, folders, language and
+// custom function definitions), hosts the settings pages and the custom function pages, and
+// connects the entries of its menu and tool bar to the commands, which work on the document.
+// Every command that changes what is shown ends with the document's refresh, which runs
+// RefreshAll.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 
@@ -45,24 +46,9 @@ public:
                       QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    TKELP_2N& WorkingImage() { return *m_working; }
-    TKELP_2N& ReferenceImage() { return *m_reference; }
+    TKELPConfigDocument& Document() { return *m_document; }
     TSettingsPages& SettingsPages() { return *m_settingsPages; }
     TCFPages& CFPages() { return *m_cfPages; }
-    TFileCommands& FileCommands() { return *m_fileCommands; }
-    TReportCommands& ReportCommands() { return *m_reportCommands; }
-
-    // The clock of the window's commands (save stamps, proposed file names).
-    const Clock& TimeSource() const { return m_clock; }
-    // The custom function definitions the pages show, built when the pages have not been yet.
-    const TCFList& CurrentCFList();
-
-    QString ProgramFolder() const { return m_programFolder; }
-    QString AppDataFolder() const { return m_appDataFolder; }
-    QString ConfigFileName() const { return m_configFile; }
-    QString CFLanguage() const { return m_cfLanguage; }
-    bool UpdateByCount() const { return m_updateByCount; }
-    bool UpdateByVersion() const { return m_updateByVersion; }
 
     // Menu entries.
     QMenu* mnuFile;
@@ -127,8 +113,6 @@ public:
     // Rebuilds caption, pages and status bar from the working image.
     void RefreshAll();
     void ShowDevicePage();
-    // The dives of the working image into the profiles folder, with the summary dialog.
-    void ExtractDives();
     // When the set file named on the command line could not be loaded, tells the user (once);
     // the program's start calls it after the window is shown.
     void ReportStartLoadError();
@@ -157,29 +141,21 @@ private:
     void BuildPages();
     void BuildStatusBar();
     void FormCreate();
-    void ReadLanguageAndRules();
+    void ConnectCommands();
     void LoadStartSet();
     void SetPanelText(int panel, const QString& text);
-    bool DefinitionsMismatch() const;
     // The update dialog; the pages are rebuilt when it installed definition files.
     void RunUpdateAndRefresh();
     QToolButton* AddToolButton(const QString& objectName, TToolIcon icon, const QString& hint);
     QAction* AddAction(QMenu* menu, const QString& objectName, const QString& caption);
 
-    const Clock& m_clock;
     QStringList m_arguments;
-    QString m_programFolder;
-    QString m_appDataFolder;
-    QString m_configFile;
-    QString m_cfLanguage;
-    bool m_updateByCount = true;
-    bool m_updateByVersion = true;
-    std::unique_ptr<TKELP_2N> m_reference;
-    std::unique_ptr<TKELP_2N> m_working;
+    std::unique_ptr<TKELPConfigDocument> m_document;
     TSettingsPages* m_settingsPages = nullptr;
     TCFPages* m_cfPages = nullptr;
     TFileCommands* m_fileCommands = nullptr;
     TReportCommands* m_reportCommands = nullptr;
+    TDeviceCommands* m_deviceCommands = nullptr;
     // The tool bar's places of the three device buttons, shown with the device page.
     std::array<QAction*, 3> m_deviceButtonActions{};
     // Why the set file named at start could not be loaded; shown once the window is up.

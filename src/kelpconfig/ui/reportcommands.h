@@ -7,20 +7,20 @@
 
 #include <functional>
 
-class TCFList;
+class QWidget;
 class TKELP_2N;
-class TfrmMain;
+class TKELPConfigDocument;
 
-// The reports of the Edit menu: the parameter lists and dumps of the working image, and its
-// comparisons with a configuration set file the user picks, each shown in the list window.
+// The reports of the Edit menu: the parameter lists and dumps of the document's working image,
+// and its comparisons with a configuration set file the user picks, each shown in the list
+// window.
 class TReportCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit TReportCommands(TfrmMain& window);
-
-    // Connects the Edit menu's report entries to the commands.
-    void Connect();
+    // dialogParent: the window the list window and the file dialogs are shown over (it owns
+    // the commands when given). The document outlives the commands.
+    TReportCommands(TKELPConfigDocument& document, QWidget* dialogParent);
 
 public slots:
     void mnuEditListClick();
@@ -38,11 +38,12 @@ private:
 
     // Builds the report with the busy cursor and shows it modally under caption.
     void ShowReport(const QString& caption, const Builder& build);
-    // Asks for a set file, loads it as the file side and shows the comparison; the window is
+    // Asks for a set file, loads it as the file side and shows the comparison; the document is
     // refreshed afterwards, also after Cancel.
     void Compare(const QString& title, const QString& caption, const Comparison& build);
     void CompareSettings(const QString& title, const QString& caption, CompareMode mode);
     void CompareBytes(const QString& title, const QString& caption, CompareMode mode);
 
-    TfrmMain& m_window;
+    TKELPConfigDocument& m_document;
+    QWidget* m_dialogParent;
 };

@@ -4,6 +4,7 @@
 #include "devicemodel/kelpconstants.h"
 #include "devicemodel/kelperror.h"
 #include "devicemodel/settingstext.h"
+#include "kelpconfig/kelpconfigdocument.h"
 #include "kelpconfig/ui/batterypage.h"
 #include "kelpconfig/ui/ccrpage.h"
 #include "kelpconfig/ui/decopage.h"
@@ -20,20 +21,20 @@
 
 #include <exception>
 
-TSettingsPages::TSettingsPages(TKELP_2N& working, const TKELP_2N& reference, QWidget* parent)
+TSettingsPages::TSettingsPages(TKELPConfigDocument& document, QWidget* parent)
     : QWidget(parent)
-    , m_working(working)
-    , m_reference(reference) {
+    , m_working(document.WorkingImage())
+    , m_reference(document.ReferenceImage()) {
     pcSettings = new QTabWidget(this);
     pcSettings->setObjectName(QStringLiteral("pcSettings"));
     tsSetInfo = new TInfoPage(pcSettings);
-    tsSetView = new TViewPage(working, pcSettings);
-    tsSetGasSetup = new TGasSetupPage(working, pcSettings);
-    tsSetDiluentSetup = new TDiluentPage(working, pcSettings);
-    tsSetDecompression = new TDecoPage(working, pcSettings);
-    tsSetCCR = new TCCRPage(working, pcSettings);
-    tsSetBattery = new TBatteryPage(working, pcSettings);
-    tsSetTemperature = new TTemperaturePage(working, pcSettings);
+    tsSetView = new TViewPage(m_working, pcSettings);
+    tsSetGasSetup = new TGasSetupPage(m_working, pcSettings);
+    tsSetDiluentSetup = new TDiluentPage(m_working, pcSettings);
+    tsSetDecompression = new TDecoPage(m_working, pcSettings);
+    tsSetCCR = new TCCRPage(m_working, pcSettings);
+    tsSetBattery = new TBatteryPage(m_working, pcSettings);
+    tsSetTemperature = new TTemperaturePage(m_working, pcSettings);
     AddPage(tsSetInfo, rssettabinfo());
     AddPage(tsSetView, rssettabview());
     AddPage(tsSetGasSetup, rssettabgassetup());

@@ -11,13 +11,14 @@ class TDiluentPage;
 class TGasSetupPage;
 class TInfoPage;
 class TKELP_2N;
+class TKELPConfigDocument;
 class TTemperaturePage;
 class TViewPage;
 
 // The "Settings" tab of the main window: the page control pcSettings with its eight pages
 // (Info, View, Gas Setup, Diluent, Deco Model, CCR, Battery, Temperature). Every control shows
-// one named setting of the working image and writes a user's change straight back into it.
-// The main window owns the pages and calls PreparePages and ShowImage on every refresh.
+// one named setting of the document's working image and writes a user's change straight back
+// into it. The main window owns the pages and calls PreparePages and ShowImage on every refresh.
 //
 // Each page is its own class and keeps its controls as public members; every control also
 // carries its name as objectName, so pcSettings->findChild<...>("edt3AO2") finds it.
@@ -25,9 +26,10 @@ class TSettingsPages : public QWidget {
     Q_OBJECT
 
 public:
-    // working: the image the pages show and edit. reference: the main window's reference
-    // image, which decides whether the deco model list offers pSCR-GF. Both outlive the pages.
-    TSettingsPages(TKELP_2N& working, const TKELP_2N& reference, QWidget* parent = nullptr);
+    // The pages show and edit the document's working image; its reference image decides
+    // whether the deco model list offers pSCR-GF and the last-view rows. The document outlives
+    // the pages.
+    explicit TSettingsPages(TKELPConfigDocument& document, QWidget* parent = nullptr);
     ~TSettingsPages() override;
 
     QTabWidget* pcSettings;
