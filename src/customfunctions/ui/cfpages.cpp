@@ -8,6 +8,7 @@
 #include "devicemodel/kelp_2n.h"
 #include "devicemodel/kelpconstants.h"
 #include "devicemodel/kelperror.h"
+#include "shell/installation.h"
 #include "shell/ui/dlgerror.h"
 
 #include <QApplication>
@@ -108,7 +109,7 @@ TCFPages::TCFPages(TKELP_2N& working, QWidget* parent)
 TCFPages::~TCFPages() = default;
 
 void TCFPages::SetFolders(const QString& programFolder, const QString& appDataFolder) {
-    m_programFolder = programFolder;
+    m_cfFolders = CFSearchPath(programFolder);
     m_appDataFolder = appDataFolder;
 }
 
@@ -142,7 +143,7 @@ void TCFPages::BuildCFPages(int firmwareVersion) {
 
 void TCFPages::UpdateList(int firmwareVersion) {
     if (!m_cfList)
-        m_cfList = std::make_unique<TCFList>(m_programFolder, m_working.GetCFCount(), m_language,
+        m_cfList = std::make_unique<TCFList>(m_cfFolders, m_working.GetCFCount(), m_language,
                                              firmwareVersion, m_appDataFolder);
     else
         m_cfList->Reload(firmwareVersion, m_language, m_working.GetCFCount());

@@ -40,9 +40,9 @@ public:
 
     QTabWidget* pcCF;
 
-    // Where the definition files (program folder) and layout files (application data folder)
-    // are, and the language of the definitions. The main window sets them at start and after
-    // the options dialog; a change shows at the next RefreshCFPages.
+    // Where the definition files (the search path of programFolder, CFSearchPath) and layout
+    // files (application data folder) are, and the language of the definitions. The main window
+    // sets them at start and after the options dialog; a change shows at the next RefreshCFPages.
     void SetFolders(const QString& programFolder, const QString& appDataFolder);
     void SetLanguage(const QString& language);
 
@@ -109,7 +109,7 @@ private:
     void ScrollLines(QScrollArea* scrollBox, int lines);
 
     TKELP_2N& m_working;
-    QString m_programFolder;
+    QStringList m_cfFolders;
     QString m_appDataFolder;
     QString m_language;
     std::unique_ptr<TCFList> m_cfList;
