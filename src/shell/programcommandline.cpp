@@ -1,7 +1,5 @@
 #include "shell/programcommandline.h"
 
-#include <QTextStream>
-
 namespace {
 
 // Options that Qt's GUI applications take off the command line themselves, with a value.
@@ -61,11 +59,13 @@ std::optional<int> TProgramCommandLine::Parse(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    return Parse(arguments);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return Parse(arguments, out, err);
 }
 
-std::optional<int> TProgramCommandLine::Parse(const QStringList& arguments) {
-    QTextStream err(stderr);
+std::optional<int> TProgramCommandLine::Parse(const QStringList& arguments, QTextStream& out,
+                                              QTextStream& err) {
     if (!m_parser.parse(arguments)) {
         QString error = m_parser.errorText();
         if (error.endsWith(QLatin1Char('.')))
@@ -73,7 +73,6 @@ std::optional<int> TProgramCommandLine::Parse(const QStringList& arguments) {
         err << m_name << ": " << error << " (see " << m_name << " --help)\n";
         return 2;
     }
-    QTextStream out(stdout);
     if (m_parser.isSet(QStringLiteral("help"))) {
         out << HelpText();
         return 0;

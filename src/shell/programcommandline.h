@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
 #include <optional>
 
@@ -25,10 +26,10 @@ public:
     void AcceptWindowSystemOptions();
 
     // Parses arguments (the program path first). Returns the exit code when the program is to
-    // end now: 0 after printing --help or --version, 2 after reporting a bad argument; nothing
-    // when it is to run.
-    std::optional<int> Parse(const QStringList& arguments);
-    // The same for main's argc and argv.
+    // end now: 0 after printing --help or --version to out, 2 after reporting a bad argument in
+    // one line to err; nothing when it is to run.
+    std::optional<int> Parse(const QStringList& arguments, QTextStream& out, QTextStream& err);
+    // The same for main's argc and argv, printing to standard output and standard error.
     std::optional<int> Parse(int argc, char** argv);
 
     // The help text as --help prints it, with the usage line naming the program by name.
