@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -111,16 +110,7 @@ TEST_F(DumpStartupTest, WithoutAnUpdateShowsTheSplashThenTheWindow) {
     EXPECT_FALSE(ApplicationDisplayNameIsSet());
     EXPECT_FALSE(SplashExists());
     // The program's own icon in every size of its desktop entry, which it names.
-    const QList<QSize> sizes = window->windowIcon().availableSizes();
-    EXPECT_EQ(sizes.size(), 8);
-    EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(256, 256)));
-    EXPECT_EQ(window->windowIcon()
-                  .pixmap(QSize(48, 48))
-                  .toImage()
-                  .convertToFormat(QImage::Format_ARGB32_Premultiplied),
-              QImage(QStringLiteral(":/icons/example.kelptools.KELPDump-48.png"))
-                  .convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("example.kelptools.KELPDump"));
+    EXPECT_TRUE(HasApplicationIdentity(*window, QStringLiteral("example.kelptools.KELPDump")));
 }
 
 // Ending here would keep the program from ever starting while the download waits, so the user

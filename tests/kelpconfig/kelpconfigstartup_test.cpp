@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QImage>
 #include <QProcess>
 #include <QPushButton>
 #include <QThread>
@@ -131,16 +129,7 @@ TEST_F(StartupTest, ShowsTheSplashThenTheWindowWithItsExactTitle) {
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("KELP Config"));
     EXPECT_FALSE(ApplicationDisplayNameIsSet());
     // The program's own icon in every size of its desktop entry, which it names.
-    const QList<QSize> sizes = window->windowIcon().availableSizes();
-    EXPECT_EQ(sizes.size(), 8);
-    EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(256, 256)));
-    EXPECT_EQ(window->windowIcon()
-                  .pixmap(QSize(48, 48))
-                  .toImage()
-                  .convertToFormat(QImage::Format_ARGB32_Premultiplied),
-              QImage(QStringLiteral(":/icons/example.kelptools.KELPConfig-48.png"))
-                  .convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("example.kelptools.KELPConfig"));
+    EXPECT_TRUE(HasApplicationIdentity(*window, QStringLiteral("example.kelptools.KELPConfig")));
 }
 
 TEST_F(StartupTest, AnUnreadableSetFileIsReportedOnceTheWindowIsUp) {
