@@ -164,6 +164,17 @@ TEST_F(InstallTest, TheInstalledProgramsFindTheSharedFilesFromTheirOwnFolder) {
                                  QStringLiteral("layout/cf_260.cfg (found)\n")))
         << run.out.toStdString();
 
+    // No example layout was shipped for 2.21.
+    run = RunProgram(kelptool,
+                     {QStringLiteral("cf"), QStringLiteral("--firmware"), QStringLiteral("221"),
+                      QStringLiteral("--lang"), QStringLiteral("en"),
+                      QStringLiteral("--example-layout")},
+                     Environment());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith(
+        QStringLiteral("kelptool cf: no example layout for definition version 221 in ")))
+        << run.err.toStdString();
+
     // A definition file in the user's folder (where updates put them) comes first.
     const QString user = Home() + QStringLiteral("/.local/share/kelptools/cf/cf_en_260.cfg");
     ASSERT_TRUE(WriteFileBytes(user, "[CF_GUI]\nCF_NUMBEROFCFS=80\n"));
