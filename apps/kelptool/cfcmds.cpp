@@ -6,6 +6,7 @@
 #include "customfunctions/cflist.h"
 #include "customfunctions/cfvalues.h"
 #include "shell/cffiles.h"
+#include "shell/installation.h"
 #include "shell/paths.h"
 
 #include <QDir>
@@ -96,6 +97,11 @@ int RunCf(const QStringList& arguments) {
                       QStringLiteral("Folder of the layout files (default: the application data "
                                      "folder)."),
                       QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("example-layout"),
+                      QStringLiteral("Show the example tab layout shipped with the programs "
+                                     "instead of the user's layout (searched in layout/ of the "
+                                     "user's data folder, of the program folder, then "
+                                     "../share/kelptools/layout beside the program).")});
     parser.addOption({QStringLiteral("firmware"),
                       QStringLiteral("Firmware version, e.g. 260 (default: the newest definition "
                                      "file of the language)."),
@@ -125,20 +131,35 @@ int RunCf(const QStringList& arguments) {
         return true;
     };
 
-    const QString cfFolder = CFFolderOption(parser);
+    if (parser.isSet(QStringLiteral("example-layout")) &&
+        parser.isSet(QStringLiteral("layout-folder"))) {
+        Err() << "kelptool cf: --example-layout and --layout-folder exclude each other\n";
+        return 2;
+    }
+    const QStringList cfFolders = CFFolderOption(parser);
     const QString layoutFolder = parser.isSet(QStringLiteral("layout-folder"))
                                      ? parser.value(QStringLiteral("layout-folder"))
                                      : GetAppDataFolder();
     const QString language = CFLanguageOption(parser);
     QStringList files;
-    FindCFFiles(cfFolder, files);
+    FindCFFiles(cfFolders, files);
     int firmware = 0;
     int count = 0;
     if (!readNumber(QStringLiteral("firmware"), GetHighestCFFirmware(files, language), firmware) ||
         !readNumber(QStringLiteral("count"), 0, count))
         return 2;
 
-    const TCFList list(cfFolder, count, language, firmware, layoutFolder);
+    TCFList list(cfFolders, count, language, firmware, layoutFolder);
+    if (parser.isSet(QStringLiteral("example-layout"))) {
+        const QString example = FindInSearchPath(ExampleLayoutSearchPath(),
+                                                 QFileInfo(list.LayoutFileName()).fileName());
+        if (example.isEmpty()) {
+            Err() << "kelptool cf: no example layout for definition version " << list.Version()
+                  << " in " << ExampleLayoutSearchPath().join(QStringLiteral(", ")) << "\n";
+            return 1;
+        }
+        list = TCFList(cfFolders, count, language, firmware, QFileInfo(example).path());
+    }
     QTextStream& out = Out();
     out << "Language " << language << ", firmware " << firmware << ": definition version "
         << list.Version() << "\n";

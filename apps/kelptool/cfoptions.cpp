@@ -6,9 +6,8 @@
 #include "shell/config.h"
 #include "shell/configkeys.h"
 #include "shell/inireader.h"
+#include "shell/installation.h"
 #include "shell/paths.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -23,14 +22,16 @@ void AddCFOptions(QCommandLineParser& parser) {
                                      "the configuration file)."),
                       QStringLiteral("CODE")});
     parser.addOption({kCFFolderOption,
-                      QStringLiteral("Folder of the definition files (default: the program "
-                                     "folder)."),
+                      QStringLiteral("Folder of the definition files (default: the user's "
+                                     "definition folder, the program folder, then "
+                                     "../share/kelptools/cf beside the program)."),
                       QStringLiteral("DIR")});
 }
 
-QString CFFolderOption(const QCommandLineParser& parser) {
-    return parser.isSet(kCFFolderOption) ? parser.value(kCFFolderOption)
-                                         : QCoreApplication::applicationDirPath();
+QStringList CFFolderOption(const QCommandLineParser& parser) {
+    if (parser.isSet(kCFFolderOption))
+        return {parser.value(kCFFolderOption)};
+    return CFSearchPath();
 }
 
 QString CFLanguageOption(const QCommandLineParser& parser) {

@@ -9,6 +9,7 @@
 #include "devicemodel/kelperror.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 
 #include <vector>
 
@@ -47,11 +48,58 @@ const std::vector<ToolCommand>& Commands() {
     return commands;
 }
 
-int Usage(QTextStream& stream, int exitCode) {
-    stream << "Usage: kelptool COMMAND [options]   (kelptool COMMAND --help for details)\n\n"
+void PrintOverview(QTextStream& stream) {
+    stream << "Usage: kelptool COMMAND [options]   (kelptool COMMAND --help for details)\n"
+              "The command line of KELPTools: reads, writes and reports the settings and dives "
+              "of a KELP 2N/2C dive computer.\n\n"
               "Commands:\n";
     for (const ToolCommand& command : Commands())
         stream << "  " << command.name.leftJustified(14) << command.summary << "\n";
+}
+
+void PrintOptions(QTextStream& stream) {
+    stream << "\nOptions:\n"
+              "  -h, --help     Show this help.\n"
+              "  --help-all     Show this help and the help of every command.\n"
+              "  -v, --version  Show the version.\n";
+}
+
+int Usage(QTextStream& stream, int exitCode) {
+    PrintOverview(stream);
+    PrintOptions(stream);
+    return exitCode;
+}
+
+// The overview, every command's help, then the options: the text the manual page and the
+// shell completion are made from, so neither can differ from what the commands accept. Each
+// command's help is asked of this program itself, exactly as "kelptool COMMAND --help" prints
+// it.
+int HelpAll() {
+    QTextStream& out = Out();
+    PrintOverview(out);
+    int exitCode = 0;
+    for (const ToolCommand& command : Commands()) {
+        QProcess help;
+        help.start(QCoreApplication::applicationFilePath(),
+                   {command.name, QStringLiteral("--help")});
+        const bool done = help.waitForFinished(30000) &&
+                          help.exitStatus() == QProcess::NormalExit && help.exitCode() == 0;
+        if (!done) {
+            Err() << "kelptool: the help of \"" << command.name << "\" could not be shown\n";
+            exitCode = 1;
+            continue;
+        }
+        // "kelptool NAME:" heads the command's part; its usage line stands apart from the
+        // description, and the rest is indented below the heading.
+        out << "\nkelptool " << command.name << ":\n";
+        QStringList lines =
+            QString::fromUtf8(help.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.constFirst().startsWith(QStringLiteral("Usage:")))
+            lines.insert(1, QString());
+        for (const QString& line : std::as_const(lines))
+            out << (line.isEmpty() ? QString() : QStringLiteral("  ") + line) << "\n";
+    }
+    PrintOptions(out);
     return exitCode;
 }
 
@@ -69,7 +117,9 @@ int main(int argc, char** argv) {
     if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
         name == QLatin1String("help"))
         return Usage(Out(), 0);
-    if (name == QLatin1String("--version")) {
+    if (name == QLatin1String("--help-all"))
+        return HelpAll();
+    if (name == QLatin1String("--version") || name == QLatin1String("-v")) {
         Out() << "kelptool " << QCoreApplication::applicationVersion() << "\n";
         return 0;
     }
@@ -83,6 +133,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    Err() << "kelptool: unknown command \"" << name << "\"\n";
-    return Usage(Err(), 2);
+    if (name.startsWith(QLatin1Char('-')))
+        Err() << "kelptool: unknown option \"" << name << "\" (see kelptool --help)\n";
+    else
+        Err() << "kelptool: unknown command \"" << name << "\" (see kelptool --help)\n";
+    return 2;
 }

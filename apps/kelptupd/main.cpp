@@ -2,6 +2,7 @@
 // itself (NAME.bin) starts kelptupd with its name and ends; kelptupd waits until it has ended,
 // puts the new file in place and starts the program again.
 
+#include "shell/programcommandline.h"
 #include "updater/programupdate.h"
 
 #include <QCommandLineParser>
@@ -29,16 +30,11 @@ QString UpdateFolder(const QCommandLineParser& parser, const QString& name) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("kelptupd"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KELP_PROGRAM_VERSION));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
+    TProgramCommandLine commandLine(
+        QStringLiteral("kelptupd"), QStringLiteral(KELP_PROGRAM_VERSION),
         QStringLiteral("Replaces the program NAME with the downloaded NAME.bin beside it and "
                        "starts it again."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    QCommandLineParser& parser = commandLine.Parser();
     parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("the program's name"));
     parser.addOption({QStringLiteral("folder"),
                       QStringLiteral("folder of NAME and NAME.bin (default: the working folder, "
@@ -48,11 +44,17 @@ int main(int argc, char** argv) {
                       QStringLiteral("how long NAME may take to end (default 30000)"),
                       QStringLiteral("MS"), QStringLiteral("30000")});
     parser.addOption({QStringLiteral("no-start"), QStringLiteral("do not start NAME again")});
-    parser.process(app);
+    commandLine.SetMaxPositional(1);
+    if (const std::optional<int> exitCode = commandLine.Parse(argc, argv))
+        return *exitCode;
     if (parser.positionalArguments().size() != 1) {
-        QTextStream(stderr) << "Usage: kelptupd [--folder DIR] [--wait-ms MS] NAME\n";
+        QTextStream(stderr) << "kelptupd: the program's NAME is missing (see kelptupd --help)\n";
         return 2;
     }
+
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kelptupd"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KELP_PROGRAM_VERSION));
 
     TProgramUpdateOptions options;
     options.name = parser.positionalArguments().first();

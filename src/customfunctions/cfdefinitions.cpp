@@ -2,6 +2,7 @@
 
 #include "customfunctions/cflist.h"
 #include "devicemodel/kelp_2n.h"
+#include "shell/installation.h"
 
 TCFDefinitions::TCFDefinitions(const TKELP_2N& image)
     : m_image(image) {}
@@ -9,7 +10,7 @@ TCFDefinitions::TCFDefinitions(const TKELP_2N& image)
 TCFDefinitions::~TCFDefinitions() = default;
 
 void TCFDefinitions::SetFolders(const QString& programFolder, const QString& appDataFolder) {
-    m_programFolder = programFolder;
+    m_cfFolders = CFSearchPath(programFolder);
     m_appDataFolder = appDataFolder;
 }
 
@@ -19,7 +20,7 @@ void TCFDefinitions::SetLanguage(const QString& language) {
 
 TCFList& TCFDefinitions::Update(int firmwareVersion) {
     if (!m_list)
-        m_list = std::make_unique<TCFList>(m_programFolder, m_image.GetCFCount(), m_language,
+        m_list = std::make_unique<TCFList>(m_cfFolders, m_image.GetCFCount(), m_language,
                                            firmwareVersion, m_appDataFolder);
     else
         m_list->Reload(firmwareVersion, m_language, m_image.GetCFCount());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -17,8 +18,9 @@ public:
     explicit TCFDefinitions(const TKELP_2N& image);
     ~TCFDefinitions();
 
-    // Where the definition files (program folder) and layout files (application data folder)
-    // are, and the language of the definitions; a change is read at the next Update.
+    // Where the definition files (the search path of programFolder, CFSearchPath) and layout
+    // files (application data folder) are, and the language of the definitions; a change is
+    // read at the next Update.
     void SetFolders(const QString& programFolder, const QString& appDataFolder);
     void SetLanguage(const QString& language);
     QString Language() const { return m_language; }
@@ -42,7 +44,7 @@ public:
 
 private:
     const TKELP_2N& m_image;
-    QString m_programFolder;
+    QStringList m_cfFolders;
     QString m_appDataFolder;
     QString m_language;
     std::unique_ptr<TCFList> m_list;

@@ -6,6 +6,7 @@
 #include "shell/config.h"
 #include "shell/constants.h"
 #include "shell/inireader.h"
+#include "shell/installation.h"
 
 #include <QDir>
 
@@ -162,7 +163,11 @@ QString ConvertCFText(const QString& text) {
 
 TCFList::TCFList(const QString& cfFolder, int minCount, const QString& language,
                  int firmwareVersion, const QString& layoutFolder)
-    : m_cfFolder(cfFolder)
+    : TCFList(QStringList{cfFolder}, minCount, language, firmwareVersion, layoutFolder) {}
+
+TCFList::TCFList(const QStringList& cfFolders, int minCount, const QString& language,
+                 int firmwareVersion, const QString& layoutFolder)
+    : m_cfFolders(cfFolders)
     , m_layoutFolder(layoutFolder)
     , m_language(language)
     , m_minCount(std::clamp(minCount, 0, MaxCount)) {
@@ -216,7 +221,7 @@ int TCFList::FindVersion(int firmwareVersion) const {
     filters |= QDir::CaseSensitive;
     languageCase = Qt::CaseSensitive;
 #endif
-    const QStringList names = QDir(m_cfFolder).entryList({kelp::CFFileMask}, filters);
+    const QStringList names = ListSearchPath(m_cfFolders, {kelp::CFFileMask}, filters);
     const qsizetype versionPos = QStringLiteral("cf_ll_").size();
     int highest = 0;
     int best = NoVersion;
@@ -241,9 +246,12 @@ QString TCFList::DefinitionFileName() const {
     // A language that is no code names no file (it may hold anything, even a NUL).
     if (!IsLanguageCode(m_language))
         return {};
-    return QDir(m_cfFolder)
-        .filePath(QStringLiteral("cf_") + m_language + QLatin1Char('_') + versionText(m_version) +
-                  QStringLiteral(".cfg"));
+    const QString name = QStringLiteral("cf_") + m_language + QLatin1Char('_') +
+                         versionText(m_version) + QStringLiteral(".cfg");
+    const QString found = FindInSearchPath(m_cfFolders, name);
+    if (!found.isEmpty() || m_cfFolders.isEmpty())
+        return found;
+    return QDir(m_cfFolders.constFirst()).filePath(name);
 }
 
 QString TCFList::LayoutFileName() const {

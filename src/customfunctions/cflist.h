@@ -4,6 +4,7 @@
 #include "customfunctions/cftab.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -17,10 +18,12 @@ class TIniReader;
 QString ConvertCFText(const QString& text);
 
 // The custom function definitions of one language and definition version, with their tab
-// layout. Definition files "cf_<language>_<version>.cfg" live in the program folder, layout
-// files "cf_<version>.cfg" (one per version, shared by all languages) in the application data
-// folder. The list owns its entries and tabs; references returned by Entry and Tab stay valid
-// until the next load (and, for tabs, until tabs are added or deleted).
+// layout. Definition files "cf_<language>_<version>.cfg" are looked up along a search path of
+// folders (CFSearchPath: the user's definition folder, the program folder, the installed
+// share folder; the first folder holding a name wins), layout files "cf_<version>.cfg" (one
+// per version, shared by all languages) in the application data folder. The list owns its entries
+// and tabs; references returned by Entry and Tab stay valid until the next load (and, for tabs,
+// until tabs are added or deleted).
 //
 // Loading never fails for missing files: a missing definition file gives entries with every
 // default, a missing layout file the default layout. A file with a count no device or layout
@@ -32,7 +35,11 @@ public:
     static constexpr int MaxCount = 1000;
 
     // minCount: the number of functions the caller needs (the device's GetCFCount); the list
-    // holds at least that many entries. firmwareVersion picks the definition file (FindVersion).
+    // holds at least that many entries. firmwareVersion picks the definition file (FindVersion)
+    // among the files of every folder of cfFolders.
+    TCFList(const QStringList& cfFolders, int minCount, const QString& language,
+            int firmwareVersion, const QString& layoutFolder);
+    // A search path of one folder.
     TCFList(const QString& cfFolder, int minCount, const QString& language, int firmwareVersion,
             const QString& layoutFolder);
 
@@ -54,7 +61,7 @@ public:
     // it to know whether to build again.
     int LoadCount() const { return m_loadCount; }
 
-    QString CFFolder() const { return m_cfFolder; }
+    QStringList CFFolders() const { return m_cfFolders; }
     QString LayoutFolder() const { return m_layoutFolder; }
     QString Language() const { return m_language; }
     // Definition version in use; 0 when the language has no definition file.
@@ -65,7 +72,8 @@ public:
     // Entries built: the larger of NumberOfCFs and MinCount.
     int CFCount() const { return static_cast<int>(m_entries.size()); }
     // The files of Language and Version (version 190 stands in for 0); no definition file (an
-    // empty name) when Language is no language code.
+    // empty name) when Language is no language code. The definition file is the one in the
+    // first folder of the search path that holds it, else (missing) the name in the first.
     QString DefinitionFileName() const;
     QString LayoutFileName() const;
     // True when the layout file gave no tab count, so the tabs are the default layout.
@@ -118,7 +126,7 @@ private:
     std::vector<TCFTab> ReadLayout(const TIniReader& layout, int cfCount,
                                    bool& defaultLayout) const;
 
-    QString m_cfFolder;
+    QStringList m_cfFolders;
     QString m_layoutFolder;
     int m_version = 0;
     QString m_language;

@@ -1,6 +1,7 @@
 #include "customfunctions/cftabcustomize.h"
 
 #include "customfunctions/cfcomponentsentry.h"
+#include "shell/installation.h"
 
 #include <QDir>
 
@@ -24,16 +25,15 @@ bool usableInPattern(const QString& language) {
 
 } // namespace
 
-QStringList CFDefinitionFiles(const QString& folder, const QString& language) {
-    if (folder.isEmpty() || !usableInPattern(language))
+QStringList CFDefinitionFiles(const QStringList& folders, const QString& language) {
+    if (!usableInPattern(language))
         return {};
     QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::System;
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     // The list of the dialog reads the file by its exact spelling, as the pages do.
     filters |= QDir::CaseSensitive;
 #endif
-    return QDir(folder).entryList({filePrefix(language) + QStringLiteral("???.cfg")}, filters,
-                                  QDir::Name);
+    return ListSearchPath(folders, {filePrefix(language) + QStringLiteral("???.cfg")}, filters);
 }
 
 int CFFileVersion(const QString& fileName, const QString& language) {

@@ -1,6 +1,7 @@
 #include "shell/cffiles.h"
 
 #include "shell/constants.h"
+#include "shell/installation.h"
 
 #include <QDir>
 
@@ -53,6 +54,11 @@ bool FindCFFiles(const QString& folder, QStringList& files) {
     return !files.isEmpty();
 }
 
+bool FindCFFiles(const QStringList& folders, QStringList& files) {
+    files = ListSearchPath(folders, {kelp::CFFileMask}, QDir::Files | QDir::Hidden);
+    return !files.isEmpty();
+}
+
 bool GetCFLanguages(const QStringList& files, QStringList& languages) {
     languages.clear();
     for (const QString& file : files) {
@@ -66,6 +72,13 @@ bool GetCFLanguages(const QStringList& files, QStringList& languages) {
 bool FindCFLanguages(const QString& folder, QStringList& languages) {
     QStringList files;
     const bool found = FindCFFiles(folder, files);
+    GetCFLanguages(files, languages);
+    return found;
+}
+
+bool FindCFLanguages(const QStringList& folders, QStringList& languages) {
+    QStringList files;
+    const bool found = FindCFFiles(folders, files);
     GetCFLanguages(files, languages);
     return found;
 }

@@ -17,6 +17,9 @@ QString CFFileLanguage(const QString& fileName);
 // cf_??_???.cfg, in name order. True when at least one was found; false (and an empty list)
 // for a missing or unreadable folder.
 bool FindCFFiles(const QString& folder, QStringList& files);
+// The same over a search path (CFSearchPath): each name once, in name order, wherever it was
+// found first.
+bool FindCFFiles(const QStringList& folders, QStringList& files);
 
 // Clears languages, then adds the language code of each name, each code once, in order of
 // first appearance; codes compare case-sensitively. Always true.
@@ -25,6 +28,7 @@ bool GetCFLanguages(const QStringList& files, QStringList& languages);
 // The languages of the definition files in folder; false when there are none. The list is
 // cleared in either case.
 bool FindCFLanguages(const QString& folder, QStringList& languages);
+bool FindCFLanguages(const QStringList& folders, QStringList& languages);
 
 // The highest firmware number among the names in language; a firmware part that is not three
 // digits counts as 0, and no name in that language gives 0.

@@ -49,6 +49,11 @@ inline constexpr QLatin1StringView SetFileExtension{"kelp"};
 // Custom function definition files are named cf_<language>_<firmware>.cfg.
 inline constexpr QLatin1StringView CFFileMask{"cf_??_???.cfg"};
 
+// The application ids of the two window programs on the desktop: the names of their desktop
+// entries, icons and AppStream files (reverse domain name of the family's own domain).
+inline constexpr QLatin1StringView DesktopIdKELPConfig{"example.kelptools.KELPConfig"};
+inline constexpr QLatin1StringView DesktopIdKELPDump{"example.kelptools.KELPDump"};
+
 // Contact shown in the about box and the splash screens.
 inline constexpr QLatin1StringView AuthorName{"The KELPTools developers"};
 inline constexpr QLatin1StringView AuthorWebAddress{"https://www.kelptools.example/"};

@@ -2,6 +2,7 @@
 
 #include "shell/cffiles.h"
 #include "shell/constants.h"
+#include "shell/installation.h"
 #include "updater/definitioncheck.h"
 #include "updater/downloadnames.h"
 #include "updater/programinstall.h"
@@ -81,7 +82,7 @@ void TUpdater::ReadInstalledPrograms() {
 }
 
 void TUpdater::ReadInstalledDefinitions() {
-    FindCFFiles(m_settings.programFolder, m_installedCF);
+    FindCFFiles(CFSearchPath(m_settings.programFolder), m_installedCF);
     QStringList languages;
     GetCFLanguages(m_installedCF, languages);
     for (const QString& language : std::as_const(languages))

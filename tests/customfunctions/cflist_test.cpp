@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,45 @@ TEST_F(CFListTest, FindVersionTakesTheOldestFileNotOlderThanTheFirmware) {
     EXPECT_TRUE(de.LayoutFileName().endsWith(QStringLiteral("/cf_190.cfg")));
     // A language that would be a wildcard pattern names no file.
     EXPECT_EQ(list(0, 250, QStringLiteral("e?")).Version(), 0);
+}
+
+// The definition files of several folders count together; of two files with one name, the
+// one in the earlier folder is read (an update's file before the shipped one).
+TEST_F(CFListTest, ASearchPathChoosesAmongTheFilesOfAllItsFolders) {
+    const QString user = env.filePath(QStringLiteral("user"));
+    const QString shared = env.filePath(QStringLiteral("share"));
+    QDir().mkpath(user);
+    QDir().mkpath(shared);
+    write(QDir(user).filePath(QStringLiteral("cf_en_250.cfg")),
+          "[CF_GUI]\nCF_NUMBEROFCFS=2\n[CF000]\nTitle=from the update\n");
+    write(QDir(shared).filePath(QStringLiteral("cf_en_250.cfg")),
+          "[CF_GUI]\nCF_NUMBEROFCFS=2\n[CF000]\nTitle=shipped\n");
+    write(QDir(shared).filePath(QStringLiteral("cf_en_221.cfg")), "[CF_GUI]\nCF_NUMBEROFCFS=1\n");
+    definition("cf_en_260.cfg", "[CF_GUI]\nCF_NUMBEROFCFS=3\n");
+    const QStringList path = {user, cfFolder(), shared, env.filePath(QStringLiteral("missing"))};
+
+    const struct {
+        int firmware;
+        int version;
+        QString folder;
+        int count;
+    } cases[] = {{221, 221, shared, 1},
+                 {250, 250, user, 2},
+                 {255, 260, cfFolder(), 3},
+                 {300, 260, cfFolder(), 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firmware);
+        const TCFList cf(path, 0, QStringLiteral("en"), c.firmware, layoutFolder());
+        EXPECT_EQ(cf.Version(), c.version);
+        EXPECT_EQ(QFileInfo(cf.DefinitionFileName()).absolutePath(), c.folder);
+        EXPECT_EQ(cf.NumberOfCFs(), c.count);
+    }
+    const TCFList updated(path, 0, QStringLiteral("en"), 250, layoutFolder());
+    EXPECT_EQ(updated.Entry(0).Title(), QStringLiteral("from the update"));
+
+    // A file that no folder holds is named in the first folder, where it is reported missing.
+    const TCFList none(path, 0, QStringLiteral("de"), 250, layoutFolder());
+    EXPECT_EQ(none.DefinitionFileName(), QDir(user).filePath(QStringLiteral("cf_de_190.cfg")));
 }
 
 TEST_F(CFListTest, MissingDefinitionFileGivesEveryDefault) {

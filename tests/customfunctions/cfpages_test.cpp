@@ -79,6 +79,23 @@ TEST_F(CFPagesTest, OneTabPerLayoutTabAndOneGroupPerFunction) {
     EXPECT_GE(main->widget()->height(), groups.last()->geometry().bottom() + 10);
 }
 
+// An installed program keeps its definition files in PREFIX/share/kelptools/cf, not beside
+// itself in PREFIX/bin; the pages find them there.
+TEST_F(CFPagesTest, AnInstalledProgramFindsTheDefinitionsInItsShareFolder) {
+    const QString bin = env.filePath(QStringLiteral("prefix/bin"));
+    const QString shared = env.filePath(QStringLiteral("prefix/share/kelptools/cf"));
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(shared));
+    WriteFile(shared + QStringLiteral("/cf_en_250.cfg"), TestDefinitions);
+    definitions.SetFolders(bin + QLatin1Char('/'), appDataFolder());
+    definitions.SetLanguage(QStringLiteral("en"));
+    pages = std::make_unique<TCFPages>(image, definitions);
+    pages->RefreshCFPages();
+    ASSERT_NE(pages->CFList(), nullptr);
+    ASSERT_EQ(pages->CFList()->Version(), 250);
+    EXPECT_EQ(pages->CFList()->NumberOfCFs(), 12);
+    EXPECT_EQ(pages->pcCF->tabText(0), QStringLiteral("Main"));
+}
+
 TEST_F(CFPagesTest, ARefreshShowsStoredValuesWithoutChangingTheImage) {
     image.SetCFActual(1, 30000, true);
     TKELP_2N before;

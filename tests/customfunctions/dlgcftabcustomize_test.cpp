@@ -1,6 +1,7 @@
 #include "customfunctions/ui/dlgcftabcustomize.h"
 
 #include "customfunctions/cflist.h"
+#include "shell/installation.h"
 #include "shell/ui/modalresult.h"
 #include "support/files.h"
 #include "support/modaldialogs.h"
@@ -93,19 +94,19 @@ ModalDialogs::Action AnswerTabDialog(TabDialogSeen& seen, const QString& typed,
     };
 }
 
-// A program folder with the English definitions of 2.21 and 2.50 and an application data
-// folder for the layouts.
+// The English definitions of 2.21 beside the program and of 2.50 in the user's definition
+// folder (as an update puts it there), and an application data folder for the layouts.
 class DlgCFTabCustomizeTest : public TempEnvTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(QDir().mkpath(programFolder()));
         ASSERT_TRUE(QDir().mkpath(layoutFolder()));
         const QDir demo(QStringLiteral(KELP_SOURCE_DIR "/data/cf"));
-        for (const char* name : {"cf_en_221.cfg", "cf_en_250.cfg"}) {
-            const QString file = QString::fromLatin1(name);
-            ASSERT_TRUE(
-                QFile::copy(demo.filePath(file), programFolder() + QLatin1Char('/') + file));
-        }
+        ASSERT_TRUE(QDir().mkpath(GetUserCFFolder()));
+        ASSERT_TRUE(QFile::copy(demo.filePath(QStringLiteral("cf_en_221.cfg")),
+                                programFolder() + QStringLiteral("/cf_en_221.cfg")));
+        ASSERT_TRUE(QFile::copy(demo.filePath(QStringLiteral("cf_en_250.cfg")),
+                                GetUserCFFolder() + QStringLiteral("cf_en_250.cfg")));
     }
 
     QString programFolder() const { return env.filePath(QStringLiteral("program")); }
@@ -354,7 +355,8 @@ TEST_F(DlgCFTabCustomizeTest, ExitWithUnsavedChangesAsksFirst) {
         EXPECT_EQ(d.Modified(), !c.saved);
         EXPECT_EQ(FileBytes(layoutFile(250)) != before, c.saved);
         if (c.saved) {
-            EXPECT_EQ(Tabs(TCFList(programFolder(), 0, QStringLiteral("en"), 250, layoutFolder())),
+            EXPECT_EQ(Tabs(TCFList(CFSearchPath(programFolder()), 0, QStringLiteral("en"), 250,
+                                   layoutFolder())),
                       QStringList({QStringLiteral("Shared"), QStringLiteral("Dive")}));
             // Nothing left to save: Exit (here through Escape) closes without asking.
             ModalDialogs none;
@@ -437,8 +439,9 @@ TEST_F(DlgCFTabCustomizeTest, PickingAnotherFileAsksAboutTheChangesOfTheShownOne
     }
     EXPECT_EQ(d.SelectedVersion(), 221);
     EXPECT_FALSE(d.Modified());
-    EXPECT_EQ(Tabs(TCFList(programFolder(), 0, QStringLiteral("en"), 250, layoutFolder())),
-              changed);
+    EXPECT_EQ(
+        Tabs(TCFList(CFSearchPath(programFolder()), 0, QStringLiteral("en"), 250, layoutFolder())),
+        changed);
 }
 
 TEST_F(DlgCFTabCustomizeTest, WithoutDefinitionFilesOfTheLanguageEverythingStaysEmpty) {

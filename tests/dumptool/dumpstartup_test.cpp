@@ -109,6 +109,8 @@ TEST_F(DumpStartupTest, WithoutAnUpdateShowsTheSplashThenTheWindow) {
     // A display name would be appended to every title bar ("... - R 1.1.0 — KELP Dump").
     EXPECT_FALSE(ApplicationDisplayNameIsSet());
     EXPECT_FALSE(SplashExists());
+    // The program's own icon in every size of its desktop entry, which it names.
+    EXPECT_TRUE(HasApplicationIdentity(*window, QStringLiteral("example.kelptools.KELPDump")));
 }
 
 // Ending here would keep the program from ever starting while the download waits, so the user

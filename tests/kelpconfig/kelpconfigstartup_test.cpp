@@ -128,6 +128,8 @@ TEST_F(StartupTest, ShowsTheSplashThenTheWindowWithItsExactTitle) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("KELP Config - R 1.1.0 - "));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("KELP Config"));
     EXPECT_FALSE(ApplicationDisplayNameIsSet());
+    // The program's own icon in every size of its desktop entry, which it names.
+    EXPECT_TRUE(HasApplicationIdentity(*window, QStringLiteral("example.kelptools.KELPConfig")));
 }
 
 TEST_F(StartupTest, AnUnreadableSetFileIsReportedOnceTheWindowIsUp) {

@@ -102,11 +102,12 @@ TEST(KelpsimProgram, ServesTheLinkUntilTerminated) {
     EXPECT_EQ(file.readAll(), QByteArray("e:\n"));
 }
 
-TEST(KelpsimProgram, ExitsWithUsageOnABadOption) {
+TEST(KelpsimProgram, ExitsWithOneLineOnABadOption) {
     QProcess process;
     process.start(QStringLiteral(KELP_BINARY_DIR "/bin/kelpsim"),
                   {QStringLiteral("--dives"), QStringLiteral("many")});
     ASSERT_TRUE(process.waitForFinished(5000));
     EXPECT_EQ(process.exitCode(), 2);
-    EXPECT_TRUE(process.readAllStandardError().contains("usage: kelpsim"));
+    EXPECT_EQ(process.readAllStandardError(),
+              "kelpsim: --dives needs a number from 0 to 32767 (see kelpsim --help)\n");
 }

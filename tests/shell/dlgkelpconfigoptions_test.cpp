@@ -2,6 +2,7 @@
 
 #include "shell/config.h"
 #include "shell/configkeys.h"
+#include "shell/installation.h"
 #include "shell/paths.h"
 #include "shell/ui/modalresult.h"
 #include "support/files.h"
@@ -40,8 +41,9 @@ protected:
 
 TEST_F(OptionsDialogTest, OffersTheLanguagesOfTheDefinitionFilesAndSelectsTheStoredOne) {
     AddDefinitionFile(QStringLiteral("cf_en_250.cfg"));
-    AddDefinitionFile(QStringLiteral("cf_de_260.cfg"));
     AddDefinitionFile(QStringLiteral("cf_en_260.cfg"));
+    // The German file came with an update, into the user's definition folder.
+    ASSERT_TRUE(WriteFileBytes(GetUserCFFolder() + QStringLiteral("cf_de_260.cfg"), {}));
     const struct {
         QString stored;
         QString selected;

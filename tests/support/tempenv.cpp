@@ -8,9 +8,11 @@ TempEnv::TempEnv() {
     root.mkpath(QStringLiteral("appdata"));
     root.mkpath(QStringLiteral("home/Documents"));
     root.mkpath(QStringLiteral("home/.config"));
+    root.mkpath(QStringLiteral("home/.local/share"));
     set("APPDATA", root.filePath(QStringLiteral("appdata")).toUtf8());
     set("HOME", root.filePath(QStringLiteral("home")).toUtf8());
     set("XDG_CONFIG_HOME", root.filePath(QStringLiteral("home/.config")).toUtf8());
+    set("XDG_DATA_HOME", root.filePath(QStringLiteral("home/.local/share")).toUtf8());
     set("XDG_DOCUMENTS_DIR", root.filePath(QStringLiteral("home/Documents")).toUtf8());
     QStandardPaths::setTestModeEnabled(false);
 }

@@ -8,9 +8,9 @@
 
 #include <map>
 
-// A temporary folder that stands in for the user's home: APPDATA, HOME and XDG_CONFIG_HOME
-// point into it while the object lives, so configuration files and user folders of a test
-// never touch the real ones. The previous values come back on destruction.
+// A temporary folder that stands in for the user's home: APPDATA, HOME, XDG_CONFIG_HOME and
+// XDG_DATA_HOME point into it while the object lives, so configuration files and user folders of a
+// test never touch the real ones. The previous values come back on destruction.
 class TempEnv {
 public:
     TempEnv();

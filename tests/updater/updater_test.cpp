@@ -1,5 +1,6 @@
 #include "updater/updater.h"
 
+#include "shell/installation.h"
 #include "updater/downloadnames.h"
 #include "updatertesting.h"
 
@@ -75,6 +76,23 @@ TEST_F(UpdaterCheck, OffersTheDefinitionFilesThatAreNotInstalled) {
           "Appending: cf_de_221.cfg Pos: -1 AllCF:1"})
         EXPECT_TRUE(log.contains(QString::fromLatin1(line))) << line;
     EXPECT_FALSE(updater.NeedUpdateKELPTools());
+}
+
+// A definition file that an update put into the user's definition folder counts as installed
+// like one beside the program.
+TEST_F(UpdaterCheck, DefinitionFilesInTheUsersFolderCountAsInstalled) {
+    InstallDefinition(QStringLiteral("cf_en_221.cfg"));
+    QDir().mkpath(GetUserCFFolder());
+    WriteBytes(GetUserCFFolder() + QStringLiteral("cf_de_221.cfg"), DefinitionFileBytes());
+    server.serve(QStringLiteral("kelptools.xml"),
+                 DescriptionXml({}, {{QStringLiteral("en"), {QStringLiteral("cf_en_221.cfg")}},
+                                     {QStringLiteral("de"), {QStringLiteral("cf_de_221.cfg")}}}));
+    TUpdater updater(Settings());
+    ASSERT_TRUE(updater.Check());
+    EXPECT_EQ(updater.InstalledCFFiles(),
+              QStringList({QStringLiteral("cf_de_221.cfg"), QStringLiteral("cf_en_221.cfg")}));
+    EXPECT_TRUE(updater.DownloadList().isEmpty());
+    EXPECT_EQ(updater.CFResultText(), QStringLiteral("not neccessary"));
 }
 
 TEST_F(UpdaterCheck, AnUnreachableServerShowsOnlyTheInstalledVersions) {

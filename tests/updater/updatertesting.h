@@ -2,6 +2,7 @@
 
 #include "support/files.h"
 #include "support/httptestserver.h"
+#include "support/tempenv.h"
 #include "updater/updatesettings.h"
 #include "updater/versionnumbers.h"
 
@@ -91,6 +92,8 @@ protected:
         WriteBytes(InFolder(name), DefinitionFileBytes());
     }
 
+    // The user's folders (definition files among them) lie in a temporary home.
+    TempEnv env;
     QTemporaryDir folder;
     HttpTestServer server;
 };

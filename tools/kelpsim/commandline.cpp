@@ -54,6 +54,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
 
         if (name == "--help" || name == "-h") {
             line.help = true;
+        } else if ((name == "--version" || name == "-v") && takesNoValue()) {
+            line.version = true;
         } else if (name == "--fast" && takesNoValue()) {
             options.paced = false;
         } else if (name == "--no-line-check" && takesNoValue()) {
@@ -98,32 +100,37 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
 }
 
 std::string CommandLine::usage() {
-    return "usage: kelpsim [--firmware 2.60] [--serial 1234] [--dives 25] [--image BASE]\n"
-           "               [--persist BASE] [--link PATH] [--fast] [--transcript FILE]\n"
-           "               [--fault SPEC]... [--no-line-check]\n"
-           "\n"
+    return "Usage: kelpsim [options]\n"
            "A virtual KELP 2N/2C dive computer on a pseudo-terminal. Open the printed port\n"
-           "(or the --link path) at 115200 baud, 8N1, without flow control.\n"
+           "(or the --link path) at 115200 baud, 8N1, without flow control. It runs until\n"
+           "it is interrupted or terminated.\n"
            "\n"
-           "  --firmware X.YY   firmware version (default 2.60; with --image: reported instead\n"
-           "                    of the version in bank 1)\n"
-           "  --serial N        serial number of a generated device (default 1234)\n"
-           "  --dives N         dives logged by a generated device (default 25)\n"
-           "  --image BASE      load BASE.bb0, BASE.bb1 and, when present, BASE.bb2, BASE.bsp\n"
-           "  --persist BASE    write the memory to BASE.* after every write command\n"
-           "  --link PATH       place a symbolic link to the port at PATH\n"
-           "  --fast            answer without the pacing of a 115200 baud line\n"
-           "  --transcript FILE record every received byte, one line per command\n"
-           "  --no-line-check   answer whatever line settings the host uses\n"
-           "  --fault SPEC      inject a fault; prefix once: to inject it a single time\n"
-           "                      silent:C     no answer to command C\n"
-           "                      short:C:N    answer only N bytes\n"
-           "                      hangup:C:N   hang up the line after N bytes of the answer\n"
-           "                      garbage:C    random bytes of the right length\n"
-           "                      echo:B:P:V   echo V for the byte written to bank B position P\n"
-           "                      noack:B      ignore a write of bank B (no acknowledgement,\n"
-           "                                   no echo, nothing stored)\n"
-           "                      delay:C:MS   wait MS milliseconds before answering C\n";
+           "Options:\n"
+           "  --firmware X.YY     firmware version (default 2.60; with --image: reported\n"
+           "                      instead of the version in bank 1)\n"
+           "  --serial N          serial number of a generated device (default 1234)\n"
+           "  --dives N           dives logged by a generated device (default 25)\n"
+           "  --image BASE        load BASE.bb0, BASE.bb1 and, when present, BASE.bb2,\n"
+           "                      BASE.bsp\n"
+           "  --persist BASE      write the memory to BASE.* after every write command\n"
+           "  --link PATH         place a symbolic link to the port at PATH\n"
+           "  --fast              answer without the pacing of a 115200 baud line\n"
+           "  --transcript FILE   record every received byte, one line per command\n"
+           "  --no-line-check     answer whatever line settings the host uses\n"
+           "  --fault SPEC        inject a fault (see Faults); prefix once: to inject it a\n"
+           "                      single time; may be given more than once\n"
+           "  -h, --help          show this help\n"
+           "  -v, --version       show the version\n"
+           "\n"
+           "Faults:\n"
+           "  silent:C            no answer to command C\n"
+           "  short:C:N           answer only N bytes\n"
+           "  hangup:C:N          hang up the line after N bytes of the answer\n"
+           "  garbage:C           random bytes of the right length\n"
+           "  echo:B:P:V          echo V for the byte written to bank B position P\n"
+           "  noack:B             ignore a write of bank B (no acknowledgement, no echo,\n"
+           "                      nothing stored)\n"
+           "  delay:C:MS          wait MS milliseconds before answering C\n";
 }
 
 } // namespace kelpsim

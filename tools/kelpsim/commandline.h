@@ -13,6 +13,7 @@ class CommandLine {
 public:
     DeviceOptions options;
     bool help = false;
+    bool version = false;
 
     // `arguments` without the program name. Empty with a message on a bad option.
     static std::optional<CommandLine> parse(const std::vector<std::string>& arguments,

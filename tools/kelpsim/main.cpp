@@ -30,11 +30,15 @@ int main(int argc, char** argv) {
     std::string error;
     const std::optional<kelpsim::CommandLine> line = kelpsim::CommandLine::parse(arguments, &error);
     if (!line) {
-        std::cerr << "kelpsim: " << error << "\n\n" << kelpsim::CommandLine::usage();
+        std::cerr << "kelpsim: " << error << " (see kelpsim --help)\n";
         return 2;
     }
     if (line->help) {
         std::cout << kelpsim::CommandLine::usage();
+        return 0;
+    }
+    if (line->version) {
+        std::cout << "kelpsim " << KELPSIM_VERSION << '\n';
         return 0;
     }
 

@@ -4,6 +4,7 @@
 #include "customfunctions/cftabcustomize.h"
 #include "customfunctions/texts.h"
 #include "customfunctions/ui/dlgcfcusttabnew.h"
+#include "shell/installation.h"
 #include "shell/ui/busycursor.h"
 #include "shell/ui/commandguard.h"
 #include "shell/ui/dlgasksave.h"
@@ -72,7 +73,7 @@ void selectRow(QListWidget* list, int row) {
 TdlgCFTabCustomize::TdlgCFTabCustomize(const QString& programFolder, const QString& layoutFolder,
                                        const QString& language, QWidget* parent)
     : QDialog(parent)
-    , m_programFolder(programFolder)
+    , m_cfFolders(CFSearchPath(programFolder))
     , m_layoutFolder(layoutFolder)
     , m_language(language) {
     setObjectName(QStringLiteral("dlgCFTabCustomize"));
@@ -238,7 +239,7 @@ void TdlgCFTabCustomize::FormCreate() {
                     ? CFFileVersion(cmbAllCFFiles->currentText(), m_language)
                     : NoFileVersion;
     // MinCount 0: the list holds exactly the functions of the definition file.
-    m_cfList = std::make_unique<TCFList>(m_programFolder, 0, m_language, m_version, m_layoutFolder);
+    m_cfList = std::make_unique<TCFList>(m_cfFolders, 0, m_language, m_version, m_layoutFolder);
     RefreshAllLists();
     cmbAllCFFiles->setFocus();
 }
@@ -246,7 +247,7 @@ void TdlgCFTabCustomize::FormCreate() {
 void TdlgCFTabCustomize::FillFileList() {
     const QSignalBlocker quiet(cmbAllCFFiles);
     cmbAllCFFiles->clear();
-    cmbAllCFFiles->addItems(CFDefinitionFiles(m_programFolder, m_language));
+    cmbAllCFFiles->addItems(CFDefinitionFiles(m_cfFolders, m_language));
     // The names are sorted, so the highest version is the last.
     if (cmbAllCFFiles->count() > 0)
         cmbAllCFFiles->setCurrentIndex(cmbAllCFFiles->count() - 1);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -24,9 +25,10 @@ class TdlgCFTabCustomize : public QDialog {
     Q_OBJECT
 
 public:
-    // programFolder holds the definition files, layoutFolder (the application data folder) the
-    // layout files; language is the two-letter code of the definitions ("CFLANG"). The list
-    // is read here: a definition or layout file that cannot be read throws FormatError.
+    // The definition files are found through the search path of programFolder (CFSearchPath),
+    // the layout files in layoutFolder (the application data folder); language is the two-letter
+    // code of the definitions ("CFLANG"). The list is read here: a definition or layout file that
+    // cannot be read throws FormatError.
     TdlgCFTabCustomize(const QString& programFolder, const QString& layoutFolder,
                        const QString& language, QWidget* parent = nullptr);
     ~TdlgCFTabCustomize() override;
@@ -102,7 +104,7 @@ private:
     // Selects the file of the list's version again without running the change handler.
     void SelectFileOfList();
 
-    QString m_programFolder;
+    QStringList m_cfFolders;
     QString m_layoutFolder;
     QString m_language;
     int m_version = 0;

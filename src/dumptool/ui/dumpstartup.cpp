@@ -4,6 +4,7 @@
 #include "dumptool/ui/amain.h"
 #include "shell/constants.h"
 #include "shell/texts.h"
+#include "shell/ui/applicationicon.h"
 #include "shell/ui/dlgerror.h"
 #include "shell/ui/frmdumpsplash.h"
 #include "shell/ui/windowhelpers.h"
@@ -22,6 +23,7 @@ TDumpStartOptions TDumpStartOptions::FromProcess() {
 
 std::unique_ptr<TaMain> StartKELPDump(const TDumpStartOptions& options) {
     SetApplicationTitle(rsdumptitle());
+    SetApplicationIdentity(kelp::DesktopIdKELPDump);
 
     if (UpdateIsPending(options.workingFolder, options.programName)) {
         if (StartUpdateProgram(options.programName))

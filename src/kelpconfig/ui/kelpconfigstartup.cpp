@@ -2,6 +2,7 @@
 
 #include "shell/constants.h"
 #include "shell/texts.h"
+#include "shell/ui/applicationicon.h"
 #include "shell/ui/dlgerror.h"
 #include "shell/ui/dlgsplash.h"
 #include "shell/ui/windowhelpers.h"
@@ -20,6 +21,7 @@ TConfigStartOptions TConfigStartOptions::FromProcess() {
 
 std::unique_ptr<TfrmMain> StartKELPConfig(const TConfigStartOptions& options) {
     SetApplicationTitle(rsmaintitle());
+    SetApplicationIdentity(kelp::DesktopIdKELPConfig);
     ScaleAllFormsForDpi(96);
 
     if (UpdateIsPending(options.workingFolder, options.programName)) {

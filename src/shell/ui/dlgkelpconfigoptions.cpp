@@ -3,6 +3,7 @@
 #include "shell/cffiles.h"
 #include "shell/config.h"
 #include "shell/configkeys.h"
+#include "shell/installation.h"
 #include "shell/paths.h"
 #include "shell/texts.h"
 #include "shell/ui/busycursor.h"
@@ -221,7 +222,7 @@ void TdlgKELPConfigOptions::FormCreate() {
 
 void TdlgKELPConfigOptions::FillLanguages() {
     QStringList languages;
-    const bool found = FindCFLanguages(m_programFolder, languages);
+    const bool found = FindCFLanguages(CFSearchPath(m_programFolder), languages);
     const QString current = ReadConfigString(m_configFile, ConfigKey::CFLang);
     cmbCFLanguage->clear();
     if (!found) {

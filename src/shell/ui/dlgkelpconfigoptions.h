@@ -20,7 +20,8 @@ class TdlgKELPConfigOptions : public QDialog {
     Q_OBJECT
 
 public:
-    // programFolder: where the definition files are, with a final delimiter.
+    // programFolder: the program's folder; the language list shows the languages of the
+    // definition files along its search path (CFSearchPath).
     explicit TdlgKELPConfigOptions(const QString& programFolder, QWidget* parent = nullptr);
 
     QTabWidget* tabOpt;
