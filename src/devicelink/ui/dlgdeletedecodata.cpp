@@ -3,13 +3,11 @@
 #include "devicelink/devicecontrol.h"
 #include "devicelink/texts.h"
 #include "shell/ui/dlginformation.h"
-#include "shell/ui/dlgtransfererror.h"
 #include "shell/ui/modalresult.h"
 #include "shell/ui/picturebox.h"
 #include "shell/ui/pictures.h"
 #include "shell/ui/windowhelpers.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,10 +36,13 @@ TDlgDeleteDecoData::TDlgDeleteDecoData(QWidget* parent)
     warning->addWidget(Image1, 0, Qt::AlignTop);
     warning->addWidget(Label1, 1);
 
-    auto* port = new QHBoxLayout;
-    port->addWidget(lblComPort);
-    port->addWidget(cmbComPort);
-    port->addStretch(1);
+    auto* port = new QGridLayout;
+    port->setHorizontalSpacing(8);
+    port->addWidget(lblComPort, 0, 0);
+    port->addLayout(PortField(), 0, 1);
+    port->addWidget(chkAskOtherPorts, 1, 1);
+    port->addWidget(lblFindResult, 2, 0, 1, 2);
+    port->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -67,16 +68,15 @@ void TDlgDeleteDecoData::btnOkClick() {
     const QString port = ChosenPort();
     QStringList log;
     bool ok = false;
-    RunTransfer([&] { ok = ResetDecoData(port, log); });
+    LinkFailure failure = LinkFailure::None;
+    RunTransfer([&] { ok = ResetDecoData(port, log, &failure); });
     m_succeeded = ok;
     if (ok) {
         TdlgInformation info(this);
         info.SetInfo(rsdlgdecodone());
         info.exec();
     } else {
-        TdlgTransferError error(this);
-        error.SetLog(log);
-        error.exec();
+        ShowTransferError(port, failure, log);
     }
     done(mrOk);
 }
