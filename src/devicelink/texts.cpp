@@ -180,10 +180,10 @@ QString rsdevprobenotopened() {
 
 QString rsdevnoanswer() {
     return QCoreApplication::translate(
-        "KelpTexts",
-        "Nothing answered on %1. The likely causes, most likely first: the dive computer is not "
-        "in PC mode or not connected to the cable; another port is the cable (%2); another "
-        "program is using %1.");
+        "KelpTexts", "Nothing answered on %1. The likely causes, most likely first:\n"
+                     "1. the dive computer is not in PC mode or not connected to the cable;\n"
+                     "2. another port is the cable (%2);\n"
+                     "3. another program is using %1.");
 }
 
 QString rsdevotheradapters() {
@@ -231,8 +231,8 @@ QString rswritebankpartlylast() {
 }
 
 QString rswritebackupat() {
-    return QCoreApplication::translate(
-        "KelpTexts", "Its settings from before the write are in the backup set %1");
+    return QCoreApplication::translate("KelpTexts",
+                                       "Its settings from before the write are in the backup set:");
 }
 
 QString rswriterestore() {

@@ -65,7 +65,8 @@ QString rsdevprobeother();
 // %1 why the port could not be opened.
 QString rsdevprobenotopened();
 
-// Before the log of a transfer that failed on the line: %1 the port, %2 the adapters sentence.
+// Before the log of a transfer that failed on the line, one cause a line: %1 the port, %2 the
+// adapters present.
 QString rsdevnoanswer();
 // %1 the USB serial adapters present besides the port, separated by commas.
 QString rsdevotheradapters();
@@ -84,7 +85,7 @@ QString rswritebankpartly();
 QString rswritebankpartlyfirst();
 // %1 the bank, %2 the last byte confirmed (255), %3 the uncertain last byte (256).
 QString rswritebankpartlylast();
-// %1 the backup set file.
+// Followed by the backup set file on a line of its own.
 QString rswritebackupat();
 QString rswriterestore();
 QString rswritenobackup();

@@ -28,7 +28,8 @@ QString BankLine(int bank, const BankWrite& write) {
 
 void AddWayBack(const WriteResult& result, const QString& port, QStringList& lines) {
     if (!result.backupFile.isEmpty()) {
-        lines.append(rswritebackupat().arg(result.backupFile));
+        lines.append(rswritebackupat());
+        lines.append(QStringLiteral("  ") + result.backupFile);
         lines.append(rswriterestore());
         lines.append(QStringLiteral("  kelptool write --port %1 --set %2")
                          .arg(ShellWord(port), ShellWord(result.backupFile)));

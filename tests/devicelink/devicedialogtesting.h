@@ -34,8 +34,9 @@ protected:
     // The start of the words a transfer error dialog shows above the log when nothing
     // answered on the virtual device's port.
     QString NoAnswerStart() const {
-        return QStringLiteral("Nothing answered on %1. The likely causes, most likely first: the "
-                              "dive computer is not in PC mode or not connected to the cable; ")
+        return QStringLiteral("Nothing answered on %1. The likely causes, most likely first:\n1. "
+                              "the dive computer is not in PC mode or not connected to the "
+                              "cable;\n2. another port is the cable (")
             .arg(sim.port());
     }
 

@@ -82,7 +82,8 @@ TEST_F(ReadDialogTest, ADeviceThatDoesNotAnswerShowsTheLikelyCausesAboveTheLog) 
     ASSERT_EQ(dialogs.seen().size(), 2);
     const QString summary = dialogs.seen()[1].text(QStringLiteral("lblSummary"));
     EXPECT_TRUE(summary.startsWith(NoAnswerStart())) << summary.toStdString();
-    EXPECT_TRUE(summary.endsWith(QStringLiteral("another program is using %1.").arg(sim.port())));
+    EXPECT_TRUE(
+        summary.endsWith(QStringLiteral("\n3. another program is using %1.").arg(sim.port())));
     // The log is the read-out's own, unchanged.
     const QStringList log = dialogs.seen()[1].text(QStringLiteral("mmo")).split(QLatin1Char('\n'));
     EXPECT_EQ(log.first(), QStringLiteral("Port: ") + sim.port());

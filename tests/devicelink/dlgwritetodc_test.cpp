@@ -34,6 +34,21 @@ protected:
         return result;
     }
 
+    // Writes the edited image to a device with the fault; the transfer error dialog shown.
+    SeenDialog FailedWrite(const char* fault) {
+        TKELP_2N image;
+        EditedImage(image);
+        sim.device().addFault(FaultOf(fault));
+        TdlgWriteToDC dialog;
+        dialog.SetImage(image);
+        ModalDialogs dialogs;
+        dialogs.press(QStringLiteral("btnOk")).press(QStringLiteral("btnOk"));
+        EXPECT_EQ(Write(dialog, dialogs), mrOk);
+        EXPECT_FALSE(dialog.Succeeded());
+        EXPECT_EQ(dialogs.seen().size(), 2);
+        return dialogs.seen().value(1);
+    }
+
     static int DeviceVoltage(const kelpsim::DeviceMemory& memory) {
         return memory.bank[0][40] | memory.bank[0][41] << 8;
     }
@@ -126,23 +141,14 @@ TEST_F(WriteDialogTest, KeepsABackupInTheSettingsFolderAndShowsWhenItCannot) {
 // After a write that broke off, plain words come first: what the device holds bank by bank and
 // how to put back its settings from the backup; the log follows as it was.
 TEST_F(WriteDialogTest, ABrokenWriteSaysWhatTheDeviceHoldsAndHowToGoBack) {
-    TKELP_2N image;
-    EditedImage(image);
-    sim.device().addFault(FaultOf("hangup:i:100"));
-    TdlgWriteToDC dialog;
-    dialog.SetImage(image);
-    ModalDialogs dialogs;
-    dialogs.press(QStringLiteral("btnOk")).press(QStringLiteral("btnOk"));
-    EXPECT_EQ(Write(dialog, dialogs), mrOk);
-    ASSERT_EQ(dialogs.seen().size(), 2);
+    const SeenDialog error = FailedWrite("hangup:i:100");
     const QString backups =
         IncludeTrailingPathDelimiter(GetSettingsPath()) + QStringLiteral("Backups/1234/");
     const QStringList files = QDir(backups).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
     const QString backup = backups + files[0];
-    const QStringList summary =
-        dialogs.seen()[1].text(QStringLiteral("lblSummary")).split(QLatin1Char('\n'));
-    ASSERT_EQ(summary.size(), 7) << summary.join(QLatin1Char('\n')).toStdString();
+    const QStringList summary = error.text(QStringLiteral("lblSummary")).split(QLatin1Char('\n'));
+    ASSERT_EQ(summary.size(), 8) << summary.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(summary[0], QStringLiteral("The write broke off. The dive computer now holds:"));
     EXPECT_EQ(summary[1], QStringLiteral("  Bank 0: written completely."));
     EXPECT_EQ(summary[2], QStringLiteral("  Bank 1: written partly: bytes 5 to 103 are new, byte "
@@ -150,10 +156,11 @@ TEST_F(WriteDialogTest, ABrokenWriteSaysWhatTheDeviceHoldsAndHowToGoBack) {
     EXPECT_EQ(summary[3],
               QStringLiteral("  Bank 2: not written; it holds its settings as before."));
     EXPECT_EQ(summary[4],
-              QStringLiteral("Its settings from before the write are in the backup set ") + backup);
-    EXPECT_EQ(summary[6],
+              QStringLiteral("Its settings from before the write are in the backup set:"));
+    EXPECT_EQ(summary[5], QStringLiteral("  ") + backup);
+    EXPECT_EQ(summary[7],
               QStringLiteral("  kelptool write --port %1 --set %2").arg(sim.port(), backup));
-    const QString log = dialogs.seen()[1].text(QStringLiteral("mmo"));
+    const QString log = error.text(QStringLiteral("mmo"));
     EXPECT_TRUE(log.startsWith(QStringLiteral("Port: ") + sim.port())) << log.toStdString();
     EXPECT_TRUE(
         log.section(QLatin1Char('\n'), -1).startsWith(QStringLiteral("ERROR Bank1 Byte104 Send:")))
@@ -161,23 +168,14 @@ TEST_F(WriteDialogTest, ABrokenWriteSaysWhatTheDeviceHoldsAndHowToGoBack) {
 }
 
 TEST_F(WriteDialogTest, ADeviceThatDoesNotAnswerGetsNothingAndTheLikelyCausesAreShown) {
-    TKELP_2N image;
-    EditedImage(image);
-    sim.device().addFault(FaultOf("silent:e"));
-    TdlgWriteToDC dialog;
-    dialog.SetImage(image);
-    ModalDialogs dialogs;
-    dialogs.press(QStringLiteral("btnOk")).press(QStringLiteral("btnOk"));
-    EXPECT_EQ(Write(dialog, dialogs), mrOk);
-    ASSERT_EQ(dialogs.seen().size(), 2);
-    const QString summary = dialogs.seen()[1].text(QStringLiteral("lblSummary"));
+    const SeenDialog error = FailedWrite("silent:e");
+    const QString summary = error.text(QStringLiteral("lblSummary"));
     EXPECT_TRUE(summary.startsWith(QStringLiteral("Nothing was written to the dive computer; it "
                                                   "holds its settings as before.\n") +
                                    NoAnswerStart()))
         << summary.toStdString();
-    EXPECT_TRUE(dialogs.seen()[1]
-                    .text(QStringLiteral("mmo"))
-                    .startsWith(QStringLiteral("Port: ") + sim.port()));
+    EXPECT_TRUE(
+        error.text(QStringLiteral("mmo")).startsWith(QStringLiteral("Port: ") + sim.port()));
 }
 
 class OldFirmwareWriteDialogTest : public WriteDialogTest {

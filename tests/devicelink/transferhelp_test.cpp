@@ -16,12 +16,15 @@ TEST(TransferHelpTest, NoAnswerNamesTheCausesInOrderAndTheOtherAdapters) {
     // The port by its kernel name is the same adapter as the alias: not "another port".
     EXPECT_EQ(LinkFailureText(QStringLiteral("/dev/ttyUSB0"), LinkFailure::NoAnswer, present),
               QStringLiteral("Nothing answered on /dev/ttyUSB0. The likely causes, most likely "
-                             "first: the dive computer is not in PC mode or not connected to the "
-                             "cable; another port is the cable (USB serial adapters present: "
-                             "/dev/ttyACM0); another program is using /dev/ttyUSB0."));
+                             "first:\n"
+                             "1. the dive computer is not in PC mode or not connected to the "
+                             "cable;\n"
+                             "2. another port is the cable (USB serial adapters present: "
+                             "/dev/ttyACM0);\n"
+                             "3. another program is using /dev/ttyUSB0."));
     EXPECT_TRUE(
         NoAnswerText(QStringLiteral("/dev/ttyACM0"), {present[2]})
-            .contains(QStringLiteral("the cable (no other USB serial adapter is present);")));
+            .contains(QStringLiteral("the cable (no other USB serial adapter is present);\n")));
     EXPECT_TRUE(
         LinkFailureText(QStringLiteral("/dev/ttyUSB0"), LinkFailure::None, present).isEmpty());
 }

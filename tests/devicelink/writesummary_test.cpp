@@ -96,17 +96,17 @@ TEST_F(WriteSummaryTest, SaysBankByBankWhatTheDeviceHoldsAndHowToGoBack) {
             EXPECT_EQ(log.last(), c.lastLogLine);
         }
         const QStringList summary = WriteFailureSummary(result, device.port());
-        ASSERT_EQ(summary.size(), 4 + c.banks.size())
+        ASSERT_EQ(summary.size(), 5 + c.banks.size())
             << summary.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(summary[0], QStringLiteral("The write broke off. The dive computer now holds:"));
         EXPECT_EQ(summary.mid(1, c.banks.size()), c.banks);
         const QStringList wayBack = summary.mid(1 + c.banks.size());
         EXPECT_EQ(wayBack[0],
-                  QStringLiteral("Its settings from before the write are in the backup set ") +
-                      result.backupFile);
-        EXPECT_TRUE(wayBack[1].startsWith(QStringLiteral("To put them back, open that set in "
+                  QStringLiteral("Its settings from before the write are in the backup set:"));
+        EXPECT_EQ(wayBack[1], QStringLiteral("  ") + result.backupFile);
+        EXPECT_TRUE(wayBack[2].startsWith(QStringLiteral("To put them back, open that set in "
                                                          "KELPConfig")));
-        EXPECT_EQ(wayBack[2], QStringLiteral("  kelptool write --port %1 --set %2")
+        EXPECT_EQ(wayBack[3], QStringLiteral("  kelptool write --port %1 --set %2")
                                   .arg(device.port(), result.backupFile));
         EXPECT_TRUE(QFileInfo::exists(result.backupFile));
     }

@@ -179,9 +179,9 @@ TEST_F(DumpTest, NoFingerprintWritesNothingAndSaysWhy) {
         // Nothing answered: the likely causes, naming the other adapter (the exact sentence
         // is the device link's; real adapters of the test machine may be named too).
         {sim.port(), QStringLiteral("No dump: Nothing answered on %1. The likely causes, most "
-                                    "likely first: the dive computer is not in PC mode or not "
-                                    "connected to the cable; another port is the cable (USB "
-                                    "serial adapters present: ")
+                                    "likely first:\n1. the dive computer is not in PC mode or "
+                                    "not connected to the cable;\n2. another port is the cable "
+                                    "(USB serial adapters present: ")
                          .arg(sim.port())},
     };
     for (const Case& c : cases) {

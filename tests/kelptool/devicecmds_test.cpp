@@ -158,22 +158,22 @@ TEST_F(KelptoolDeviceTest, ABrokenWriteSaysFirstWhatTheDeviceHoldsAndHowToPutItB
     const QStringList lines = run.err.split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 12) << run.err.toStdString();
     EXPECT_EQ(
-        lines.mid(0, 9),
+        lines.mid(0, 10),
         (QStringList{QStringLiteral("kelptool: writing the device failed."),
                      QStringLiteral("The write broke off. The dive computer now holds:"),
                      QStringLiteral("  Bank 0: written completely."),
                      QStringLiteral("  Bank 1: written partly: bytes 5 to 103 are new, byte 104 "
                                     "is uncertain, bytes 105 to 256 are as before."),
                      QStringLiteral("  Bank 2: not written; it holds its settings as before."),
-                     QStringLiteral("Its settings from before the write are in the backup set ") +
-                         backup,
+                     QStringLiteral("Its settings from before the write are in the backup set:"),
+                     QStringLiteral("  ") + backup,
                      QStringLiteral("To put them back, open that set in KELPConfig (File > "
                                     "Open...) and write it to the dive computer (KELP 2N/C > Write "
                                     "to KELP...), or run:"),
                      QStringLiteral("  kelptool write --port %1 --set %2").arg(sim.port(), backup),
                      QStringLiteral("Transfer log:")}))
         << run.err.toStdString();
-    EXPECT_EQ(lines[9], QStringLiteral("Port: ") + sim.port());
+    EXPECT_EQ(lines[10], QStringLiteral("Port: ") + sim.port());
     EXPECT_FALSE(run.err.contains(QStringLiteral("Nothing answered")));
 }
 
@@ -197,13 +197,14 @@ TEST_F(KelptoolDeviceTest, ReadWhereNothingAnswersNamesTheLikelyCausesBeforeTheL
                                   QStringLiteral("--out"), QStringLiteral("dev")});
     EXPECT_EQ(run.exitCode, 1);
     const QStringList lines = run.err.split(QLatin1Char('\n'));
-    ASSERT_GE(lines.size(), 4);
+    ASSERT_GE(lines.size(), 7);
     EXPECT_EQ(lines[0], QStringLiteral("kelptool: reading the device failed."));
-    EXPECT_TRUE(lines[1].startsWith(
-        QStringLiteral("Nothing answered on %1. The likely causes").arg(sim.port())))
-        << lines[1].toStdString();
-    EXPECT_EQ(lines[2], QStringLiteral("Transfer log:"));
-    EXPECT_EQ(lines[3], QStringLiteral("Port: ") + sim.port());
+    EXPECT_EQ(lines[1],
+              QStringLiteral("Nothing answered on %1. The likely causes, most likely first:")
+                  .arg(sim.port()));
+    EXPECT_EQ(lines[4], QStringLiteral("3. another program is using %1.").arg(sim.port()));
+    EXPECT_EQ(lines[5], QStringLiteral("Transfer log:"));
+    EXPECT_EQ(lines[6], QStringLiteral("Port: ") + sim.port());
 }
 
 // The row names of a settings Difference report (the custom function part left out).

@@ -38,10 +38,7 @@ TDlgDeleteDecoData::TDlgDeleteDecoData(QWidget* parent)
 
     auto* port = new QGridLayout;
     port->setHorizontalSpacing(8);
-    port->addWidget(lblComPort, 0, 0);
-    port->addLayout(PortField(), 0, 1);
-    port->addWidget(chkAskOtherPorts, 1, 1);
-    port->addWidget(lblFindResult, 2, 0, 1, 2);
+    AddPortRows(port, 0, 0, 1);
     port->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -49,7 +46,6 @@ TDlgDeleteDecoData::TDlgDeleteDecoData(QWidget* parent)
     layout->setSpacing(12);
     layout->addLayout(warning);
     layout->addLayout(port);
-    layout->addWidget(lblNoPort);
     layout->addStretch(1);
     layout->addLayout(ButtonRow());
     resize(460, 200);

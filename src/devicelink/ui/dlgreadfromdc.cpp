@@ -38,12 +38,8 @@ TdlgReadFromDC::TdlgReadFromDC(QWidget* parent)
 
     auto* port = new QGridLayout;
     port->setHorizontalSpacing(8);
-    port->addWidget(lblComPort, 0, 0);
-    port->addLayout(PortField(), 0, 1);
-    port->addWidget(chkAskOtherPorts, 1, 1);
-    port->addWidget(lblFindResult, 2, 0, 1, 2);
-    port->addWidget(lblNoPort, 3, 0, 1, 2);
-    port->addWidget(chkWithStatusAndProfile, 4, 1);
+    const int next = AddPortRows(port, 0, 0, 1);
+    port->addWidget(chkWithStatusAndProfile, next, 1);
     port->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);

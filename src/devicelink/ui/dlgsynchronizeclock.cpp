@@ -79,11 +79,7 @@ TdlgSynchronizeClock::TdlgSynchronizeClock(QWidget* parent, const Clock& clock)
     grid->addWidget(spnSeconds, 1, 5);
     grid->addWidget(chkAutoSyncTime, 1, 7);
     grid->setColumnMinimumWidth(6, 16);
-    grid->addWidget(lblComPort, 2, 0);
-    grid->addLayout(PortField(), 2, 1, 1, 7);
-    grid->addWidget(chkAskOtherPorts, 3, 1, 1, 7);
-    grid->addWidget(lblFindResult, 4, 0, 1, 8);
-    grid->addWidget(lblNoPort, 5, 0, 1, 8);
+    AddPortRows(grid, 2, 0, 7);
     grid->setColumnStretch(8, 1);
 
     auto* layout = new QVBoxLayout(this);

@@ -44,14 +44,10 @@ TdlgWriteToDC::TdlgWriteToDC(QWidget* parent)
     progBar1 = bars[0];
     progBar2 = bars[1];
     progBar3 = bars[2];
-    banks->addWidget(lblComPort, 3, 0);
-    banks->addLayout(PortField(), 3, 1, 1, 2);
-    banks->addWidget(chkAskOtherPorts, 4, 1, 1, 2);
-    banks->addWidget(lblFindResult, 5, 0, 1, 3);
-    banks->addWidget(lblNoPort, 6, 0, 1, 3);
+    const int next = AddPortRows(banks, 3, 0, 2);
     chkOverwriteMode = new QCheckBox(rsdlgwriteoverwrite(), this);
     chkOverwriteMode->setObjectName(QStringLiteral("chkOverwriteMode"));
-    banks->addWidget(chkOverwriteMode, 7, 1, 1, 2);
+    banks->addWidget(chkOverwriteMode, next, 1, 1, 2);
     banks->setColumnStretch(2, 1);
 
     connect(btnOk, &QPushButton::clicked, this, &TdlgWriteToDC::btnOkClick);

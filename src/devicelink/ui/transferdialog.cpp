@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -76,12 +77,17 @@ QHBoxLayout* TTransferDialog::ButtonRow() {
     return buttons;
 }
 
-QHBoxLayout* TTransferDialog::PortField() {
+int TTransferDialog::AddPortRows(QGridLayout* grid, int row, int column, int span) {
     auto* field = new QHBoxLayout;
     field->setSpacing(6);
     field->addWidget(cmbComPort, 1);
     field->addWidget(btnFind);
-    return field;
+    grid->addWidget(lblComPort, row, column);
+    grid->addLayout(field, row, column + 1, 1, span);
+    grid->addWidget(chkAskOtherPorts, row + 1, column + 1, 1, span);
+    grid->addWidget(lblFindResult, row + 2, column, 1, span + 1);
+    grid->addWidget(lblNoPort, row + 3, column, 1, span + 1);
+    return row + 4;
 }
 
 void TTransferDialog::FillPorts(QPushButton* startButton) {
@@ -199,10 +205,12 @@ void TTransferDialog::ShowTransferError(const QString& port, LinkFailure failure
 }
 
 void TTransferDialog::FixSize() {
-    // Let the dialog grow for what it shows now (the result of Find), never shrink.
+    // The laid-out size, or the size the dialog was given; later (the result of Find shown)
+    // it grows for what it shows now, never shrinks.
+    const QSize given = testAttribute(Qt::WA_Resized) ? size() : QSize();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    QSize wanted = size().expandedTo(sizeHint());
+    QSize wanted = given.expandedTo(sizeHint());
     if (layout() && layout()->hasHeightForWidth())
         wanted.setHeight(qMax(wanted.height(), layout()->totalHeightForWidth(wanted.width())));
     setFixedSize(wanted);

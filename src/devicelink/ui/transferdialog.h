@@ -10,6 +10,7 @@
 #include <functional>
 
 class QCheckBox;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QProgressBar;
@@ -57,8 +58,10 @@ protected:
 
     // The two buttons right-aligned, for the bottom of the dialog's layout.
     QHBoxLayout* ButtonRow();
-    // cmbComPort and btnFind side by side, for the place of the port list.
-    QHBoxLayout* PortField();
+    // The port rows at `row` of grid: lblComPort in `column`, then cmbComPort with btnFind over
+    // `span` columns; chkAskOtherPorts below the list; lblFindResult and lblNoPort below that
+    // across the label's column too. Returns the first row after them.
+    int AddPortRows(QGridLayout* grid, int row, int column, int span);
 
     // Fills cmbComPort by the port list rule with the port stored in the configuration file
     // and starts following the system's ports. Without any port, lblNoPort says so and

@@ -56,7 +56,7 @@ void TdlgTransferError::FitSize() {
     // Wide enough that a line of a transfer log fits without scrolling sideways; with words
     // above the log, wider and as tall as they need.
     const bool summary = !lblSummary->text().isEmpty();
-    const QSize design = summary ? QSize(560, 220) : QSize(420, 200);
+    const QSize design = summary ? QSize(640, 220) : QSize(420, 200);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(design);
