@@ -1,11 +1,16 @@
 #include "devicelink/portlist.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -215,12 +220,25 @@ QString PortOpenProblem(const QString& port) {
         probe.close();
         return {};
     }
+    const QString inUse =
+        QStringLiteral("the serial port %1 is in use by another program; close that program "
+                       "and try again")
+            .arg(port);
     switch (probe.error()) {
+    case QSerialPort::NoError:
+        // Qt names no error when another program holds the port open.
+        return inUse;
     case QSerialPort::DeviceNotFoundError:
         return QStringLiteral("the serial port %1 does not exist; check the cable and the "
                               "port name")
             .arg(port);
     case QSerialPort::PermissionError:
+#ifdef Q_OS_UNIX
+        // Qt also says so when the port is locked by another program: the group only matters
+        // when the device itself may not be opened.
+        if (::access(QFile::encodeName(port).constData(), R_OK | W_OK) == 0)
+            return inUse;
+#endif
 #ifdef Q_OS_LINUX
         return QStringLiteral("no permission to open %1 (Permission denied): add your user "
                               "to the 'dialout' group (sudo usermod -aG dialout $USER) and log "

@@ -66,10 +66,11 @@ TEST_F(ReadDialogTest, AFailedReadShowsItsLogEndsWithCancelAndStillRemembersTheP
     EXPECT_TRUE(dialogs.seen()[1]
                     .text(QStringLiteral("mmo"))
                     .startsWith(QStringLiteral("Port: ") + sim.port()));
-    EXPECT_EQ(dialogs.seen()[1].text(QStringLiteral("lblSummary")),
-              QStringLiteral("The serial port %1 does not exist; check the cable and the port "
-                             "name.")
-                  .arg(sim.port()));
+    // The port went away (while other tests run, its name may already be another's): the
+    // port's own sentence comes before the log, not the causes of a silent device.
+    const QString summary = dialogs.seen()[1].text(QStringLiteral("lblSummary"));
+    EXPECT_TRUE(summary.contains(sim.port())) << summary.toStdString();
+    EXPECT_FALSE(summary.startsWith(QStringLiteral("Nothing answered")));
     EXPECT_EQ(StoredPort(), sim.port());
 }
 

@@ -1,9 +1,12 @@
 #include "devicelink/portlist.h"
 
+#include "devicelinktesting.h"
+
 #include "support/files.h"
 #include "support/scopedenv.h"
 
 #include <QFile>
+#include <QSerialPort>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -167,9 +170,20 @@ TEST(PortListTest, AfterAChangeTheUsersChoiceStaysAndANewPortIsTakenOnlyInPlaceO
     }
 }
 
-TEST(PortListTest, ExplainsAMissingPort) {
+TEST(PortListTest, ExplainsAMissingPortAndAPortInUse) {
     const QString problem = PortOpenProblem(QStringLiteral("/dev/kelp-no-such-port"));
     EXPECT_TRUE(problem.contains(QStringLiteral("does not exist"))) << problem.toStdString();
+
+    SimDevice sim;
+    ASSERT_TRUE(sim.ok());
+    EXPECT_TRUE(PortOpenProblem(sim.port()).isEmpty());
+    QSerialPort other(sim.port());
+    ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+    // Not the dialout group: another program holds the port.
+    EXPECT_EQ(PortOpenProblem(sim.port()),
+              QStringLiteral("the serial port %1 is in use by another program; close that "
+                             "program and try again")
+                  .arg(sim.port()));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "shell/ui/dlgtransfererror.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -109,6 +110,11 @@ void TTransferDialog::ShowPorts(const QList<TPortEntry>& ports, int index) {
 }
 
 void TTransferDialog::PortsChanged(const QList<TPortEntry>& ports) {
+    // Not under the user's mouse: with the list open, the change is taken at a later look.
+    if (cmbComPort->view()->isVisible()) {
+        FollowPorts(true);
+        return;
+    }
     const QStringList before = PortEntryNames(cmbComPort->Ports());
     const QStringList now = PortEntryNames(ports);
     const QString stored = ReadConfigString(GetConfigFileName(), ConfigKey::Port);
