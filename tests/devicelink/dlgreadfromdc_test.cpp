@@ -194,6 +194,40 @@ TEST(FindTest, SelectsTheKelpAsksNoPortTwiceAndEndsInTime) {
     EXPECT_EQ(ReadConfigString(GetConfigFileName(), ConfigKey::Port), kelp.port());
 }
 
+TEST(FindTest, CancelEndsWhileAPortIsAskedAndKeepsTheSelection) {
+    TempEnv env;
+    kelpsim::DeviceOptions options = SimDevice::fastOptions();
+    options.faults = {FaultOf("silent:e")};
+    options.linkPath = env.filePath(QStringLiteral("a-silent")).toStdString();
+    SimDevice silent(options);
+    options.faults.clear();
+    options.linkPath = env.filePath(QStringLiteral("b-kelp")).toStdString();
+    SimDevice kelp(options);
+    ASSERT_TRUE(silent.ok() && kelp.ok());
+    const QString first = env.filePath(QStringLiteral("a-silent"));
+    const ScopedEnv ports(
+        "KELP_EXTRA_PORTS",
+        (first + QLatin1Char(':') + env.filePath(QStringLiteral("b-kelp"))).toUtf8());
+    const ScopedEnv usb("KELP_EXTRA_PORTS_ARE_USB", "1");
+    ASSERT_TRUE(WriteConfigString(GetConfigFileName(), ConfigKey::Port, first));
+    TdlgReadFromDC dialog;
+    ModalDialogs dialogs;
+    // Cancel is pressed while the silent port's answer is awaited.
+    dialogs.then([](QWidget* progress) {
+        QTimer::singleShot(800, progress, [progress] {
+            progress->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+        });
+    });
+    QElapsedTimer timer;
+    timer.start();
+    dialogs.run([&] { dialog.btnFind->click(); }, 10000);
+    EXPECT_LT(timer.elapsed(), 1500) << "not the whole answer time of the port";
+    EXPECT_EQ(dialog.lblFindResult->text(), QStringLiteral("Find was cancelled."));
+    EXPECT_EQ(dialog.cmbComPort->Port(), first);
+    EXPECT_EQ(silent.device().transcript().size(), 1u);
+    EXPECT_TRUE(kelp.device().transcript().empty()) << "the next port is not asked";
+}
+
 // A cable plugged in while the dialog is open: a virtual device appearing under the name that
 // KELP_EXTRA_PORTS offers.
 class HotPlugTest : public ::testing::Test {
