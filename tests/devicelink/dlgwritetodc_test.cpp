@@ -34,11 +34,15 @@ protected:
         return result;
     }
 
-    // Writes the edited image to a device with the fault; the transfer error dialog shown.
-    SeenDialog FailedWrite(const char* fault) {
+    // Writes the edited image to a device with the fault (none when empty), expecting the write
+    // to fail; returns the transfer error dialog shown. afterwards, when given, looks at the
+    // write dialog once it has ended.
+    SeenDialog FailedWrite(const std::string& fault,
+                           const std::function<void(TdlgWriteToDC&)>& afterwards = {}) {
         TKELP_2N image;
         EditedImage(image);
-        sim.device().addFault(FaultOf(fault));
+        if (!fault.empty())
+            sim.device().addFault(FaultOf(fault));
         TdlgWriteToDC dialog;
         dialog.SetImage(image);
         ModalDialogs dialogs;
@@ -46,6 +50,8 @@ protected:
         EXPECT_EQ(Write(dialog, dialogs), mrOk);
         EXPECT_FALSE(dialog.Succeeded());
         EXPECT_EQ(dialogs.seen().size(), 2);
+        if (afterwards)
+            afterwards(dialog);
         return dialogs.seen().value(1);
     }
 
@@ -86,22 +92,16 @@ TEST_F(WriteDialogTest, AnEchoFaultShowsTheLogWithTheFailingByteAndStopsTheWrite
     TKELP_2N image;
     EditedImage(image);
     const int sent = image.Bank0().GetByte(17);
-    sim.device().addFault(FaultOf("echo:0:17:" + std::to_string((sent + 1) & 0xFF)));
-    sim.device().clearTranscript();
-    TdlgWriteToDC dialog;
-    dialog.SetImage(image);
-    ModalDialogs dialogs;
-    dialogs.press(QStringLiteral("btnOk")).press(QStringLiteral("btnOk"));
-    EXPECT_EQ(Write(dialog, dialogs), mrOk);
-    EXPECT_FALSE(dialog.Succeeded());
-    ASSERT_EQ(dialogs.seen().size(), 2);
-    EXPECT_EQ(dialogs.seen()[1].className, QStringLiteral("TdlgTransferError"));
-    const QString log = dialogs.seen()[1].texts.join(QLatin1Char('\n'));
+    const SeenDialog error =
+        FailedWrite("echo:0:17:" + std::to_string((sent + 1) & 0xFF), [](TdlgWriteToDC& dialog) {
+            EXPECT_EQ(dialog.progBar1->value(), 17);
+            EXPECT_EQ(dialog.progBar2->value(), 0) << "bank 1 is not written";
+        });
+    EXPECT_EQ(error.className, QStringLiteral("TdlgTransferError"));
+    const QString log = error.texts.join(QLatin1Char('\n'));
     EXPECT_TRUE(log.endsWith(QStringLiteral("ERROR Bank0 Byte17 Send:%1 <> Recieved: %2")
                                  .arg(HexByte(sent), HexByte((sent + 1) & 0xFF))))
         << log.toStdString();
-    EXPECT_EQ(dialog.progBar1->value(), 17);
-    EXPECT_EQ(dialog.progBar2->value(), 0) << "bank 1 is not written";
 }
 
 TEST_F(WriteDialogTest, KeepsABackupInTheSettingsFolderAndShowsWhenItCannot) {
@@ -125,15 +125,9 @@ TEST_F(WriteDialogTest, KeepsABackupInTheSettingsFolderAndShowsWhenItCannot) {
     file.close();
     ASSERT_TRUE(SetSettingsPath(blocker));
     sim.device().clearTranscript();
-    TdlgWriteToDC dialog;
-    dialog.SetImage(image);
-    ModalDialogs dialogs;
-    dialogs.press(QStringLiteral("btnOk")).press(QStringLiteral("btnOk"));
-    EXPECT_EQ(Write(dialog, dialogs), mrOk);
-    EXPECT_FALSE(dialog.Succeeded());
-    ASSERT_EQ(dialogs.seen().size(), 2);
-    EXPECT_EQ(dialogs.seen()[1].className, QStringLiteral("TdlgTransferError"));
-    EXPECT_TRUE(dialogs.seen()[1].contains(blocker + QStringLiteral("/Backups/1234/")));
+    const SeenDialog error = FailedWrite({});
+    EXPECT_EQ(error.className, QStringLiteral("TdlgTransferError"));
+    EXPECT_TRUE(error.contains(blocker + QStringLiteral("/Backups/1234/")));
     for (const auto& entry : sim.device().transcript())
         EXPECT_TRUE(entry.command != 'd' && entry.command != 'i' && entry.command != 'n');
 }
