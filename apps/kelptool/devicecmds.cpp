@@ -10,8 +10,11 @@
 
 #include "devicelink/devicecontrol.h"
 #include "devicelink/portlist.h"
+#include "devicelink/portprobe.h"
 #include "devicelink/readout.h"
+#include "devicelink/transferhelp.h"
 #include "devicelink/writeout.h"
+#include "devicelink/writesummary.h"
 #include "devicemodel/kelp_2n.h"
 #include "devicemodel/kelperror.h"
 #include "sets/binaryset.h"
@@ -55,11 +58,21 @@ void PrintLog(const QStringList& log) {
         Err() << line << "\n";
 }
 
-int TransferFailed(const QString& what, const QString& port, const QStringList& log) {
-    Err() << "kelptool: " << what << " failed; transfer log:\n";
+// What failed, then the plain words (what to try, or what the device holds after a broken
+// write), then the whole log.
+int TransferFailed(const QString& what, const QStringList& summary, const QStringList& log) {
+    Err() << "kelptool: " << what << " failed.\n";
+    for (const QString& line : summary)
+        Err() << line << "\n";
+    Err() << "Transfer log:\n";
     PrintLog(log);
-    ExplainPortProblem(port);
     return 1;
+}
+
+int TransferFailed(const QString& what, const QString& port, LinkFailure failure,
+                   const QStringList& log) {
+    const QString help = LinkFailureText(port, failure);
+    return TransferFailed(what, help.isEmpty() ? QStringList() : QStringList{help}, log);
 }
 
 // Exactly one of two options; `value` gets its value and `second` tells which one was given.
@@ -91,10 +104,12 @@ int PrintWritePreview(const TKELP_2N& image, const QString& port, bool overwrite
                       const QCommandLineParser& parser) {
     QStringList log;
     WritePreparation preparation;
-    const bool prepared = PrepareWrite(image, port, overwriteAll, preparation, log);
+    LinkFailure failure = LinkFailure::None;
+    const bool prepared = PrepareWrite(image, port, overwriteAll, preparation, log, &failure);
     WriteLogFile(parser, log);
     if (!prepared)
-        return TransferFailed(QStringLiteral("reading the device for the dry run"), port, log);
+        return TransferFailed(QStringLiteral("reading the device for the dry run"), port, failure,
+                              log);
     const TKELP_2N& device = preparation.device;
     const TCFList titles(CFFolderOption(parser), CFCountOrZero(device), CFLanguageOption(parser),
                          FirmwareOrZero(device), GetAppDataFolder());
@@ -116,22 +131,58 @@ int PrintWritePreview(const TKELP_2N& image, const QString& port, bool overwrite
 
 } // namespace
 
+namespace {
+
+// Asks the ports for a KELP and prints each answer; exit 0 when one answered.
+int ProbePorts(const QList<TPortEntry>& ports, bool askAll) {
+    const QList<TPortEntry> asked = TPortProbe::PortsToAsk(ports, askAll);
+    if (asked.isEmpty()) {
+        Err() << "kelptool: no USB serial adapter to ask; --all asks every listed port\n";
+        return 1;
+    }
+    TPortProbe probe;
+    const QList<ProbeAnswer> answers = probe.Run(asked, true);
+    for (const ProbeAnswer& answer : answers)
+        Out() << answer.port << " \u2014 " << answer.Text() << "\n";
+    Out().flush();
+    if (FirstKelpAnswer(answers) >= 0)
+        return 0;
+    Err() << "kelptool: no KELP answered on the " << answers.size() << " port(s) asked\n";
+    return 1;
+}
+
+} // namespace
+
 int RunPorts(const QStringList& arguments) {
     QCommandLineParser parser;
+    parser.addOption({QStringLiteral("probe"),
+                      QStringLiteral("Ask each USB serial adapter whether a KELP answers (with "
+                                     "the fingerprint and bank 0 only; nothing is written) and "
+                                     "print its serial number and firmware.")});
+    parser.addOption({QStringLiteral("all"),
+                      QStringLiteral("With --probe: ask every listed port, not only the USB "
+                                     "serial adapters.")});
     int exitCode = 0;
     if (!ParseCommand(parser, arguments,
-                      QStringLiteral("Lists the serial ports, one per line (the platform's ports "
-                                     "and those named in KELP_EXTRA_PORTS)."),
+                      QStringLiteral("Lists the serial ports, one per line with what the system "
+                                     "knows about each (the platform's ports and those named in "
+                                     "KELP_EXTRA_PORTS)."),
                       {}, exitCode))
         return exitCode;
-    const QStringList ports = AvailablePortNames();
+    const QList<TPortEntry> ports = AvailablePorts();
     if (ports.isEmpty()) {
         Err() << "kelptool: no serial port found; plug in the download cable (a USB-serial "
                  "adapter) or name a port in KELP_EXTRA_PORTS\n";
         return 1;
     }
-    for (const QString& port : ports)
-        Out() << port << "\n";
+    if (parser.isSet(QStringLiteral("all")) && !parser.isSet(QStringLiteral("probe"))) {
+        Err() << "kelptool ports: --all only goes with --probe\n";
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("probe")))
+        return ProbePorts(ports, parser.isSet(QStringLiteral("all")));
+    for (const TPortEntry& port : ports)
+        Out() << port.DisplayText() << "\n";
     return 0;
 }
 
@@ -175,11 +226,13 @@ int RunRead(const QStringList& arguments) {
     TKELP_2N image;
     QStringList log;
     TTerminalProgress progress;
-    const bool ok = ReadFromDevice(image, port, withProfile, log, progress.ForRead(image));
+    LinkFailure failure = LinkFailure::None;
+    const bool ok =
+        ReadFromDevice(image, port, withProfile, log, progress.ForRead(image), &failure);
     progress.Clear();
     WriteLogFile(parser, log);
     if (!ok)
-        return TransferFailed(QStringLiteral("reading the device"), port, log);
+        return TransferFailed(QStringLiteral("reading the device"), port, failure, log);
 
     const int firmware = image.Fingerprint().GetVersion();
     Out() << "Firmware: " << image.Fingerprint().GetByte(1) << "."
@@ -261,8 +314,10 @@ int RunWrite(const QStringList& arguments) {
     const WriteResult result = WriteToDevice(image, port, options, log, progress.ForWrite());
     progress.Clear();
     WriteLogFile(parser, log);
-    if (!result.ok)
-        return TransferFailed(QStringLiteral("writing the device"), port, log);
+    if (!result.ok) {
+        return TransferFailed(QStringLiteral("writing the device"),
+                              WriteFailureSummary(result, port), log);
+    }
     if (!result.backupFile.isEmpty())
         Out() << "Backup of the device's settings: " << result.backupFile << "\n";
     Out() << "Wrote bank 0, bank 1" << (result.hasBank2 ? ", bank 2" : "") << " to " << port
@@ -299,12 +354,12 @@ int RunClock(const QStringList& arguments) {
         return 2;
     }
     QStringList log;
-    const int sent = SetClock(port, moment, log);
+    LinkFailure failure = LinkFailure::None;
+    const int sent = SetClock(port, moment, log, &failure);
     WriteLogFile(parser, log);
     if (sent != 6) {
-        Err() << "kelptool: setting the clock failed (" << sent << " of 6 bytes sent)\n";
-        ExplainPortProblem(port);
-        return 1;
+        return TransferFailed(QStringLiteral("setting the clock (%1 of 6 bytes sent)").arg(sent),
+                              port, failure, log);
     }
     Out() << "Clock set to " << moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << "\n";
     return 0;
@@ -323,10 +378,13 @@ int RunResetDeco(const QStringList& arguments) {
     if (!RequirePort(parser, port))
         return 2;
     QStringList log;
-    const bool ok = ResetDecoData(port, log);
+    LinkFailure failure = LinkFailure::None;
+    const bool ok = ResetDecoData(port, log, &failure);
     WriteLogFile(parser, log);
-    if (!ok)
-        return TransferFailed(QStringLiteral("resetting the decompression data"), port, log);
+    if (!ok) {
+        return TransferFailed(QStringLiteral("resetting the decompression data"), port, failure,
+                              log);
+    }
     Out() << "Decompression data deleted!\n";
     return 0;
 }

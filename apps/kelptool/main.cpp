@@ -17,7 +17,8 @@ namespace {
 
 const std::vector<ToolCommand>& Commands() {
     static const std::vector<ToolCommand> commands = {
-        {QStringLiteral("ports"), QStringLiteral("list the serial ports"), RunPorts},
+        {QStringLiteral("ports"), QStringLiteral("list the serial ports; --probe finds the KELP"),
+         RunPorts},
         {QStringLiteral("read"), QStringLiteral("read the device into bank files"), RunRead},
         {QStringLiteral("write"), QStringLiteral("write bank files to the device"), RunWrite},
         {QStringLiteral("clock"), QStringLiteral("set the device clock"), RunClock},

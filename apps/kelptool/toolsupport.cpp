@@ -1,6 +1,5 @@
 #include "toolsupport.h"
 
-#include "devicelink/portlist.h"
 #include "devicemodel/savefile.h"
 
 #include <QFile>
@@ -71,12 +70,6 @@ bool WriteLogFile(const QCommandLineParser& parser, const QStringList& log) {
         return true;
     Err() << "kelptool: cannot write the log file " << fileName << ": " << problem << "\n";
     return false;
-}
-
-void ExplainPortProblem(const QString& port) {
-    const QString problem = PortOpenProblem(port);
-    if (!problem.isEmpty())
-        Err() << "kelptool: " << problem << "\n";
 }
 
 QString FileLine(const QString& path) {

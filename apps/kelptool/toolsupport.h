@@ -27,9 +27,6 @@ bool WriteLogFile(const QCommandLineParser& parser, const QStringList& log);
 // "PATH (N bytes)": how the commands report a file they wrote.
 QString FileLine(const QString& path);
 
-// Prints a clear line for a port that cannot be opened (missing, no permission, busy).
-void ExplainPortProblem(const QString& port);
-
 struct ToolCommand {
     QString name;
     QString summary;

@@ -9,15 +9,25 @@ constexpr int kSendTimeoutMs = 1000;
 constexpr int kAnswerTimeoutMs = 2500;
 constexpr int kReplyTimeoutMs = 4500;
 
-} // namespace
-
-namespace {
-
 struct ClockBytes {
     int hour, minute, second, month, day, yearByte;
 };
 
-int SendClock(const QString& port, const ClockBytes& clock, QStringList& log) {
+// Asks for the fingerprint as the read-out does and logs how much of it came; true when the
+// device sent anything at all.
+bool DeviceAnswers(TSerialSession& session, QStringList& log) {
+    QByteArray print;
+    if (session.CanSend(kSendTimeoutMs) && session.SendByte(DeviceCommand::Fingerprint) &&
+        session.CanRead(kAnswerTimeoutMs))
+        print = session.Receive(DeviceSizes::Fingerprint);
+    log.append(QStringLiteral("Fingerprint: %1 of %2 bytes")
+                   .arg(print.size())
+                   .arg(DeviceSizes::Fingerprint));
+    return !print.isEmpty();
+}
+
+int SendClock(const QString& port, const ClockBytes& clock, QStringList& log,
+              LinkFailure& failure) {
     log.append(QStringLiteral("Set clock start"));
     log.append(QStringLiteral("Port: ") + port);
     log.append(QStringLiteral("Time: %1:%2:%3 Date: %4/%5/%6")
@@ -30,8 +40,15 @@ int SendClock(const QString& port, const ClockBytes& clock, QStringList& log) {
     TSerialSession session(port);
     const bool opened = session.OpenAndConfigure();
     log.append(session.StatusLine());
+    failure = session.IsOpen() ? LinkFailure::None : LinkFailure::PortProblem;
+    // The clock command has no answer: a clock set where nothing listens would pass unseen.
+    const bool answers = opened && DeviceAnswers(session, log);
+    if (opened && !answers) {
+        failure = LinkFailure::NoAnswer;
+        log.append(QStringLiteral("No answer from the device; the clock was not set"));
+    }
     int sent = 0;
-    if (opened && session.CanSend(kSendTimeoutMs)) {
+    if (answers && session.CanSend(kSendTimeoutMs)) {
         log.append(session.StatusLine(1));
         session.SendByte(DeviceCommand::SetClock);
         log.append(session.StatusLine(2));
@@ -60,32 +77,40 @@ ClockBytes BytesOf(const QDateTime& moment) {
 int SetClock(const QString& port, int hour, int minute, int second, int month, int day,
              int yearByte) {
     QStringList log;
-    return SendClock(port, {hour, minute, second, month, day, yearByte}, log);
+    LinkFailure failure;
+    return SendClock(port, {hour, minute, second, month, day, yearByte}, log, failure);
 }
 
 int SetClock(const QString& port, const QDateTime& moment) {
     QStringList log;
-    return SendClock(port, BytesOf(moment), log);
+    LinkFailure failure;
+    return SendClock(port, BytesOf(moment), log, failure);
 }
 
-int SetClock(const QString& port, const QDateTime& moment, QStringList& log) {
-    return SendClock(port, BytesOf(moment), log);
+int SetClock(const QString& port, const QDateTime& moment, QStringList& log, LinkFailure* failure) {
+    LinkFailure found;
+    const int sent = SendClock(port, BytesOf(moment), log, found);
+    if (failure)
+        *failure = found;
+    return sent;
 }
 
-bool ResetDecoData(const QString& port, QStringList& log) {
+bool ResetDecoData(const QString& port, QStringList& log, LinkFailure* failure) {
     log.append(QStringLiteral("Reset deco data start"));
     log.append(QStringLiteral("Port: ") + port);
     TSerialSession session(port);
     session.OpenAndConfigure();
     log.append(session.StatusLine());
+    const bool opened = session.IsOpen();
     bool answered = false;
+    int reply = -1;
     if (session.CanSend(kSendTimeoutMs)) {
         log.append(session.StatusLine(1));
         session.SendByte(DeviceCommand::ResetDeco);
         log.append(session.StatusLine(2));
         if (session.CanRead(kAnswerTimeoutMs)) {
             log.append(session.StatusLine(3));
-            const int reply = session.ReceiveByte(kReplyTimeoutMs);
+            reply = session.ReceiveByte(kReplyTimeoutMs);
             log.append(QStringLiteral("Recieved: %1 LastErr: %2 %3")
                            .arg(HexByte(qMax(reply, 0)))
                            .arg(session.LastError())
@@ -95,5 +120,10 @@ bool ResetDecoData(const QString& port, QStringList& log) {
     }
     log.append(session.StatusLine());
     session.Close();
+    if (failure) {
+        *failure = !opened     ? LinkFailure::PortProblem
+                   : reply < 0 ? LinkFailure::NoAnswer
+                               : LinkFailure::None;
+    }
     return answered;
 }

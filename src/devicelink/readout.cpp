@@ -18,8 +18,12 @@ int FirmwareOf(const TKELP2NMap& fingerprint) {
 } // namespace
 
 bool ReadFromDevice(TKELP_2N_Com& image, const QString& port, bool withProfile, QStringList& log,
-                    const ProgressFn& progress) {
-    return TReadOut(image, log, progress).Run(port, withProfile);
+                    const ProgressFn& progress, LinkFailure* failure) {
+    TReadOut readOut(image, log, progress);
+    const bool ok = readOut.Run(port, withProfile);
+    if (failure)
+        *failure = readOut.Failure();
+    return ok;
 }
 
 void AssignBytes(TKELP2NMap& map, const QByteArray& bytes) {
@@ -54,6 +58,10 @@ bool TReadOut::Run(const QString& port, bool withProfile) {
     const int firmware = FirmwareOf(m_image.Fingerprint());
     m_log.append(QStringLiteral("Firmware: %1").arg(firmware));
     Progress(7);
+    if (!opened)
+        m_failure = LinkFailure::PortProblem;
+    else if (print.isEmpty())
+        m_failure = LinkFailure::NoAnswer;
     if (print.size() < 2) {
         // Without the two version bytes neither bank 2 nor the profile length is known, and a
         // device that did not answer the first command will not answer the next ones either.

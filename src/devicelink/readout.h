@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicelink/devicecommands.h"
+#include "devicelink/linkfailure.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,15 +15,18 @@ class TSerialSession;
 // into the image. Appends every step to log (never clears it) and reports fixed progress
 // positions from 1 to 100. True when every requested block arrived complete. The banks take
 // what arrived even on failure; the profile is replaced only when everything succeeded.
-// Header and file name of the image stay as they are. Device problems never throw.
+// Header and file name of the image stay as they are. Device problems never throw. failure,
+// when given, tells whether the port could not be opened or the device did not answer at all.
 bool ReadFromDevice(TKELP_2N_Com& image, const QString& port, bool withProfile, QStringList& log,
-                    const ProgressFn& progress = {});
+                    const ProgressFn& progress = {}, LinkFailure* failure = nullptr);
 
 // The read-out's steps; one object per transfer.
 class TReadOut {
 public:
     TReadOut(TKELP_2N_Com& image, QStringList& log, const ProgressFn& progress);
     bool Run(const QString& port, bool withProfile);
+    // After Run: whether the port could not be opened or nothing answered the first command.
+    LinkFailure Failure() const { return m_failure; }
 
 private:
     enum class Order { A, B };
@@ -51,6 +55,7 @@ private:
     QStringList& m_log;
     const ProgressFn& m_progress;
     bool m_result = true;
+    LinkFailure m_failure = LinkFailure::None;
 };
 
 // Copies bytes into a map, giving it exactly their length.

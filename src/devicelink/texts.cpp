@@ -115,3 +115,140 @@ QString rsdlgclockinvalidyear() {
                                        "The dive computer keeps the years 2000 to 2255 only. "
                                        "Its clock was not set.");
 }
+
+QString rsdevfind() {
+    return QCoreApplication::translate("KelpTexts", "&Find");
+}
+
+QString rsdevaskotherports() {
+    return QCoreApplication::translate("KelpTexts", "also ask other ports");
+}
+
+QString rsdevfindcaption() {
+    return QCoreApplication::translate("KelpTexts", "Find the dive computer");
+}
+
+QString rsdevfindasking() {
+    return QCoreApplication::translate("KelpTexts", "Asking %1 (%2 of %3)...");
+}
+
+QString rsdevfindcancelling() {
+    return QCoreApplication::translate("KelpTexts", "Cancelling...");
+}
+
+QString rsdevfindfound() {
+    return QCoreApplication::translate("KelpTexts",
+                                       "A KELP answered on %1: serial number %2, firmware %3.");
+}
+
+QString rsdevfindnone() {
+    return QCoreApplication::translate(
+        "KelpTexts", "No KELP answered on the %1 port(s) asked. Check that the dive computer is "
+                     "connected and in PC mode.");
+}
+
+QString rsdevfindnoadapter() {
+    return QCoreApplication::translate("KelpTexts",
+                                       "There is no USB serial adapter to ask. Tick \"also ask "
+                                       "other ports\" to ask the other ports too.");
+}
+
+QString rsdevfindcancelled() {
+    return QCoreApplication::translate("KelpTexts", "Find was cancelled.");
+}
+
+QString rsdevprobekelp() {
+    return QCoreApplication::translate("KelpTexts", "KELP, serial number %1, firmware %2");
+}
+
+QString rsdevprobekelpnoserial() {
+    return QCoreApplication::translate("KelpTexts",
+                                       "KELP, firmware %1 (its serial number did not arrive)");
+}
+
+QString rsdevprobenoanswer() {
+    return QCoreApplication::translate("KelpTexts", "no answer");
+}
+
+QString rsdevprobeother() {
+    return QCoreApplication::translate("KelpTexts", "an answer, but not from a KELP");
+}
+
+QString rsdevprobenotopened() {
+    return QCoreApplication::translate("KelpTexts", "not asked: %1");
+}
+
+QString rsdevnoanswer() {
+    return QCoreApplication::translate(
+        "KelpTexts", "Nothing answered on %1. The likely causes, most likely first:\n"
+                     "1. the dive computer is not in PC mode or not connected to the cable;\n"
+                     "2. another port is the cable (%2);\n"
+                     "3. another program is using %1.");
+}
+
+QString rsdevotheradapters() {
+    return QCoreApplication::translate("KelpTexts", "USB serial adapters present: %1");
+}
+
+QString rsdevnootheradapter() {
+    return QCoreApplication::translate("KelpTexts", "no other USB serial adapter is present");
+}
+
+QString rsdevportnotopened() {
+    return QCoreApplication::translate("KelpTexts", "The serial port %1 could not be opened.");
+}
+
+QString rswritebrokeoff() {
+    return QCoreApplication::translate("KelpTexts",
+                                       "The write broke off. The dive computer now holds:");
+}
+
+QString rswritebankcomplete() {
+    return QCoreApplication::translate("KelpTexts", "Bank %1: written completely.");
+}
+
+QString rswritebanknotwritten() {
+    return QCoreApplication::translate("KelpTexts",
+                                       "Bank %1: not written; it holds its settings as before.");
+}
+
+QString rswritebankpartly() {
+    return QCoreApplication::translate(
+        "KelpTexts", "Bank %1: written partly: bytes 5 to %2 are new, byte %3 is uncertain, "
+                     "bytes %4 to 256 are as before.");
+}
+
+QString rswritebankpartlyfirst() {
+    return QCoreApplication::translate(
+        "KelpTexts",
+        "Bank %1: written partly: the write stopped at its first byte (%2), which is uncertain; "
+        "the rest is as before.");
+}
+
+QString rswritebankpartlylast() {
+    return QCoreApplication::translate(
+        "KelpTexts", "Bank %1: written partly: bytes 5 to %2 are new, byte %3 is uncertain.");
+}
+
+QString rswritebackupat() {
+    return QCoreApplication::translate("KelpTexts",
+                                       "Its settings from before the write are in the backup set:");
+}
+
+QString rswriterestore() {
+    return QCoreApplication::translate(
+        "KelpTexts",
+        "To put them back, open that set in KELPConfig (File > Open...) and write it to the dive "
+        "computer (KELP 2N/C > Write to KELP...), or run:");
+}
+
+QString rswritenobackup() {
+    return QCoreApplication::translate(
+        "KelpTexts", "No backup was made (--no-backup), so its settings from before the write "
+                     "cannot be put back from a file.");
+}
+
+QString rswritenothing() {
+    return QCoreApplication::translate(
+        "KelpTexts", "Nothing was written to the dive computer; it holds its settings as before.");
+}

@@ -72,7 +72,10 @@ void PrepareWriteImage(TKELP_2N& writeImage, const TKELP_2N& deviceImage, bool o
 }
 
 bool WriteBank(TSerialSession& session, const TKELP_2N& image, int bank, QStringList& log,
-               const BankProgressFn& progress) {
+               const BankProgressFn& progress, BankWrite* outcome) {
+    BankWrite ignored;
+    BankWrite& result = outcome ? *outcome : ignored;
+    result = BankWrite{};
     log.append(QStringLiteral("Writing EEPROM Bank%1 ----------- ").arg(bank));
     log.append(session.StatusLine(1));
     if (!session.CanSend(kStepTimeoutMs)) {
@@ -101,21 +104,27 @@ bool WriteBank(TSerialSession& session, const TKELP_2N& image, int bank, QString
             progress(bank, p);
         const int sent = map.GetByte(p);
         session.SendByte(static_cast<quint8>(sent));
-        const int echo = qMax(session.ReceiveByte(kEchoTimeoutMs), 0);
-        if (echo != sent) {
+        const int received = session.ReceiveByte(kEchoTimeoutMs);
+        // A missing echo reads as 00, as the log shows it; but a 00 that was sent is not
+        // confirmed by silence: a line that went down would otherwise "confirm" every zero.
+        const int echo = qMax(received, 0);
+        if (echo != sent || received < 0) {
             log.append(QStringLiteral("ERROR Bank%1 Byte%2 Send:%3 <> Recieved: %4")
                            .arg(bank)
                            .arg(p)
-                           .arg(HexByte(sent), HexByte(echo)));
+                           .arg(HexByte(sent), received < 0 && sent == 0 ? QStringLiteral("nothing")
+                                                                         : HexByte(echo)));
+            result = {BankWrite::State::Partly, p};
             return false;
         }
     }
+    result = {BankWrite::State::Complete, 0};
     return true;
 }
 
 bool PrepareWrite(const TKELP_2N& image, const QString& port, bool overwriteAll,
-                  WritePreparation& preparation, QStringList& log) {
-    if (!ReadFromDevice(preparation.device, port, false, log))
+                  WritePreparation& preparation, QStringList& log, LinkFailure* failure) {
+    if (!ReadFromDevice(preparation.device, port, false, log, {}, failure))
         return false;
     const int firmware = preparation.device.Fingerprint().GetVersion();
     preparation.firmwareVersion = firmware;
@@ -156,8 +165,10 @@ bool BackUpDevice(const WritePreparation& preparation, const WriteOptions& optio
 WriteResult WriteToDevice(const TKELP_2N& image, const QString& port, const WriteOptions& options,
                           QStringList& log, const BankProgressFn& progress) {
     WriteResult result;
+    result.backupAsked = options.backup;
     WritePreparation preparation;
-    const bool prepared = PrepareWrite(image, port, options.overwriteAll, preparation, log);
+    const bool prepared =
+        PrepareWrite(image, port, options.overwriteAll, preparation, log, &result.failure);
     result.firmwareVersion = preparation.firmwareVersion;
     result.hasBank2 = preparation.hasBank2;
     if (!prepared)
@@ -170,7 +181,7 @@ WriteResult WriteToDevice(const TKELP_2N& image, const QString& port, const Writ
     session.OpenAndConfigure();
     result.ok = true;
     for (int bank = 0; bank < bankCount && result.ok; ++bank)
-        result.ok = WriteBank(session, preparation.write, bank, log, progress);
+        result.ok = WriteBank(session, preparation.write, bank, log, progress, &result.banks[bank]);
     session.Close();
     return result;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "devicelink/devicecommands.h"
+#include "devicelink/linkfailure.h"
 #include "devicemodel/kelp_2n.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 class TSerialSession;
@@ -20,11 +22,26 @@ struct WriteOptions {
     const Clock* clock = nullptr; // stamps the backup; the system clock when null
 };
 
+// How far the write of one bank got, which is what the device holds afterwards.
+struct BankWrite {
+    enum class State {
+        NotWritten, // no data byte was sent: the bank holds what it held
+        Partly,     // positions 5 to stoppedAt - 1 were echoed correctly; stoppedAt was sent
+                    // but its echo was wrong or missing; the positions after it were not sent
+        Complete,   // positions 5 to 256 were echoed correctly
+    };
+    State state = State::NotWritten;
+    int stoppedAt = 0; // Partly: the position whose echo failed
+};
+
 struct WriteResult {
     bool ok = false;         // every bank written and every echo matched
     bool hasBank2 = false;   // the device's firmware has bank 2 (known after the preliminary read)
     int firmwareVersion = 0; // the device's, from the preliminary read; 0 when that failed
     QString backupFile;      // the backup written before the first bank; empty when none
+    bool backupAsked = true; // WriteOptions::backup: false when the caller wanted none
+    LinkFailure failure = LinkFailure::None; // of the preliminary read
+    std::array<BankWrite, 3> banks{};        // bank 0, 1, 2
 };
 
 // What a write would send, worked out without sending anything.
@@ -41,7 +58,7 @@ struct WritePreparation {
 // when the device could not be read or the image cannot be written. Never throws for device
 // problems; `image` is not changed.
 bool PrepareWrite(const TKELP_2N& image, const QString& port, bool overwriteAll,
-                  WritePreparation& preparation, QStringList& log);
+                  WritePreparation& preparation, QStringList& log, LinkFailure* failure = nullptr);
 
 // Writes the settings banks of `image` to the device on `port`.
 //
@@ -62,7 +79,7 @@ WriteResult WriteToDevice(const TKELP_2N& image, const QString& port, const Writ
 void PrepareWriteImage(TKELP_2N& writeImage, const TKELP_2N& deviceImage, bool overwriteAll,
                        QStringList& log);
 
-// Sends one bank with per-byte echo check; false when the device did not accept the command
-// or echoed a different byte.
+// Sends one bank with per-byte echo check; false when the device did not accept the command,
+// echoed a different byte or sent no echo. outcome, when given, tells how far the bank got.
 bool WriteBank(TSerialSession& session, const TKELP_2N& image, int bank, QStringList& log,
-               const BankProgressFn& progress);
+               const BankProgressFn& progress, BankWrite* outcome = nullptr);

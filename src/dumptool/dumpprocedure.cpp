@@ -2,6 +2,7 @@
 
 #include "devicelink/devicecommands.h"
 #include "devicelink/portlist.h"
+#include "devicelink/transferhelp.h"
 #include "devicemodel/kelpconstants.h"
 #include "devicemodel/savefile.h"
 #include "dumptool/kelp_2n_dump.h"
@@ -62,7 +63,7 @@ QString DumpProblem(const QString& port, const TBlockRead& fingerprint) {
             return rsdumpportproblem().arg(problem);
     }
     if (fingerprint.count == 0)
-        return rsdumpnoanswer().arg(port);
+        return rsdumpnoanswer().arg(NoAnswerText(port, AvailablePorts()));
     return rsdumpshortfingerprint().arg(port).arg(fingerprint.count).arg(DeviceSizes::Fingerprint);
 }
 

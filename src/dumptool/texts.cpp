@@ -67,10 +67,7 @@ QString rsdumpincomplete() {
 }
 
 QString rsdumpnoanswer() {
-    return QCoreApplication::translate(
-        "KelpTexts",
-        "No dump: the dive computer on %1 did not answer. Check that it is connected to "
-        "this port and switched on.");
+    return QCoreApplication::translate("KelpTexts", "No dump: %1");
 }
 
 QString rsdumpshortfingerprint() {

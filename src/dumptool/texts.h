@@ -27,7 +27,7 @@ QString rsdumpbytes();
 // After the line of a block that arrived short: %1 bytes arrived of %2 expected.
 QString rsdumpincomplete();
 
-// Why a dump wrote nothing. %1 is the port.
+// Why a dump wrote nothing. %1 is the sentence that names the port and the likely causes.
 QString rsdumpnoanswer();
 // %1 the port, %2 the bytes that arrived, %3 the fingerprint's length.
 QString rsdumpshortfingerprint();

@@ -41,7 +41,30 @@ TEST_F(DeviceControlTest, ClockSendsSixPlainBytes) {
 }
 
 TEST(DeviceControlPortTest, ClockOnAMissingPortSendsNothing) {
-    EXPECT_EQ(SetClock(QStringLiteral("/dev/kelp-no-such-port"), QDateTime::currentDateTime()), 0);
+    QStringList log;
+    LinkFailure failure = LinkFailure::None;
+    EXPECT_EQ(SetClock(QStringLiteral("/dev/kelp-no-such-port"), QDateTime::currentDateTime(), log,
+                       &failure),
+              0);
+    EXPECT_EQ(failure, LinkFailure::PortProblem);
+}
+
+// The clock command has no answer of its own: where nothing answers the fingerprint, the clock
+// bytes are not sent and the failure says so (it used to pass as set).
+TEST_F(DeviceControlTest, ClockWhereNothingAnswersIsNotSet) {
+    sim.device().addFault(FaultOf("silent:e"));
+    sim.device().clearTranscript();
+    QStringList log;
+    LinkFailure failure = LinkFailure::None;
+    EXPECT_EQ(SetClock(sim.port(), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), log, &failure),
+              0);
+    EXPECT_EQ(failure, LinkFailure::NoAnswer);
+    EXPECT_TRUE(log.contains(QStringLiteral("Fingerprint: 0 of 18 bytes")));
+    EXPECT_EQ(log.last(), QStringLiteral("Bytes sent: 0 of 6"));
+    const auto transcript = sim.device().transcript();
+    ASSERT_EQ(transcript.size(), 1u);
+    EXPECT_EQ(transcript[0].command, 'e');
+    EXPECT_FALSE(sim.device().lastClock().received);
 }
 
 TEST_F(DeviceControlTest, ResetIsAnsweredAndLogged) {
@@ -63,7 +86,9 @@ TEST_F(DeviceControlTest, ResetIsAnsweredAndLogged) {
 TEST_F(DeviceControlTest, UnansweredResetFailsWithTheErrorInTheLog) {
     sim.device().addFault(FaultOf("silent:h"));
     QStringList log;
-    EXPECT_FALSE(ResetDecoData(sim.port(), log));
+    LinkFailure failure = LinkFailure::None;
+    EXPECT_FALSE(ResetDecoData(sim.port(), log, &failure));
+    EXPECT_EQ(failure, LinkFailure::NoAnswer);
     EXPECT_TRUE(log.last().startsWith(QStringLiteral("LastErr: ")));
     EXPECT_FALSE(log.last().startsWith(QStringLiteral("LastErr: 0 ")));
 }

@@ -9,6 +9,8 @@
 #include "support/scopedenv.h"
 #include "support/tempenv.h"
 
+#include "devicelink/ui/portcombobox.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,6 +30,15 @@ protected:
     }
 
     QString StoredPort() const { return ReadConfigString(GetConfigFileName(), ConfigKey::Port); }
+
+    // The start of the words a transfer error dialog shows above the log when nothing
+    // answered on the virtual device's port.
+    QString NoAnswerStart() const {
+        return QStringLiteral("Nothing answered on %1. The likely causes, most likely first:\n1. "
+                              "the dive computer is not in PC mode or not connected to the "
+                              "cable;\n2. another port is the cable (")
+            .arg(sim.port());
+    }
 
     TempEnv env;
     SimDevice sim;

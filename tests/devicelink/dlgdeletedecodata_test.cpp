@@ -26,9 +26,9 @@ TEST_F(DecoDialogTest, ResetsAndSaysSo) {
               QStringLiteral("Decompression data deleted!"));
 }
 
-TEST_F(DecoDialogTest, ADeviceThatDoesNotAnswerShowsTheLog) {
+TEST_F(DecoDialogTest, ADeviceThatDoesNotAnswerShowsTheLikelyCausesAndTheLog) {
     TDlgDeleteDecoData dialog;
-    sim.device().stop();
+    sim.device().addFault(FaultOf("silent:h"));
     ModalDialogs dialogs;
     dialogs.press(QStringLiteral("btnOk")).press(QStringLiteral("btnOk"));
     int result = -1;
@@ -37,7 +37,11 @@ TEST_F(DecoDialogTest, ADeviceThatDoesNotAnswerShowsTheLog) {
     EXPECT_FALSE(dialog.Succeeded());
     ASSERT_EQ(dialogs.seen().size(), 2);
     EXPECT_EQ(dialogs.seen()[1].className, QStringLiteral("TdlgTransferError"));
-    EXPECT_TRUE(dialogs.seen()[1].contains(QStringLiteral("Reset deco data start")));
+    EXPECT_TRUE(dialogs.seen()[1].text(QStringLiteral("lblSummary")).startsWith(NoAnswerStart()))
+        << dialogs.seen()[1].text(QStringLiteral("lblSummary")).toStdString();
+    EXPECT_TRUE(dialogs.seen()[1]
+                    .text(QStringLiteral("mmo"))
+                    .startsWith(QStringLiteral("Reset deco data start\nPort: ") + sim.port()));
     EXPECT_EQ(StoredPort(), sim.port());
 }
 

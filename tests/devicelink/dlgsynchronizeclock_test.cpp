@@ -83,7 +83,27 @@ TEST_F(ClockDialogTest, AClockThatCouldNotBeSetIsShownWithWhatWasTried) {
          {QStringLiteral("Set clock start"), QStringLiteral("Port: ") + sim.port(),
           QStringLiteral("Time: 14:07:09 Date: 03/05/24"), QStringLiteral("Bytes sent: 0 of 6")})
         EXPECT_TRUE(log.contains(line)) << line.toStdString() << " in\n" << log.toStdString();
+    // The port went away (while other tests run, its name may already be another's): the
+    // port's own sentence comes before the log, not the causes of a silent device.
+    const QString summary = dialogs.seen()[0].text(QStringLiteral("lblSummary"));
+    EXPECT_TRUE(summary.contains(sim.port())) << summary.toStdString();
+    EXPECT_FALSE(summary.startsWith(QStringLiteral("Nothing answered")));
     EXPECT_TRUE(dialog.Timer1->isActive());
+}
+
+TEST_F(ClockDialogTest, ADeviceThatDoesNotAnswerIsNotSetAndTheLikelyCausesAreShown) {
+    TdlgSynchronizeClock dialog(nullptr, computer);
+    sim.device().addFault(FaultOf("silent:e"));
+    ModalDialogs dialogs;
+    dialogs.press(QStringLiteral("btnOk"));
+    dialogs.run([&] { dialog.btnOk->click(); }, 10000);
+    EXPECT_EQ(dialog.LastBytesSent(), 0);
+    ASSERT_EQ(dialogs.seen().size(), 1);
+    EXPECT_TRUE(dialogs.seen()[0].text(QStringLiteral("lblSummary")).startsWith(NoAnswerStart()));
+    EXPECT_TRUE(dialogs.seen()[0]
+                    .text(QStringLiteral("mmo"))
+                    .startsWith(QStringLiteral("Set clock start\nPort: ") + sim.port()));
+    EXPECT_FALSE(sim.device().lastClock().received);
 }
 
 TEST_F(ClockDialogTest, ADateTheDeviceCannotKeepIsRefusedBeforeAnythingIsSent) {

@@ -139,7 +139,10 @@ TEST_P(ReadOutFaultTest, FailedBlockMakesTheReadFailButTheLogGoesOn) {
     TKELP_2N image;
     image.Profile().SetByte(300, 0x77);
     QStringList log;
-    EXPECT_FALSE(ReadFromDevice(image, sim.port(), true, log));
+    LinkFailure failure = LinkFailure::PortProblem;
+    EXPECT_FALSE(ReadFromDevice(image, sim.port(), true, log, {}, &failure));
+    // Only a device that sent nothing at all is "no answer"; a later block's fault is not.
+    EXPECT_EQ(failure, c.fingerprintFailed ? LinkFailure::NoAnswer : LinkFailure::None);
 
     EXPECT_EQ(image.Bank0().Size(), c.bank0);
     EXPECT_EQ(image.Bank1().Size(), c.bank1);
@@ -183,7 +186,9 @@ TEST(ReadOutPortTest, UnknownPortFailsWithTheErrorInEveryStatusLine) {
     TKELP_2N image;
     QStringList log;
     const QString port = QStringLiteral("/dev/kelp-no-such-port");
-    EXPECT_FALSE(ReadFromDevice(image, port, true, log));
+    LinkFailure failure = LinkFailure::None;
+    EXPECT_FALSE(ReadFromDevice(image, port, true, log, {}, &failure));
+    EXPECT_EQ(failure, LinkFailure::PortProblem);
     ASSERT_GE(log.size(), 3);
     EXPECT_EQ(log[0], QStringLiteral("Port: ") + port);
     EXPECT_EQ(log[1], QStringLiteral("LastErr: %1 No such file or directory")

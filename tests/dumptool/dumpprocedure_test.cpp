@@ -7,6 +7,7 @@
 #include "shell/config.h"
 #include "shell/configkeys.h"
 #include "shell/paths.h"
+#include "support/scopedenv.h"
 #include "support/tempenv.h"
 
 #include <QFileInfo>
@@ -157,7 +158,12 @@ TEST_F(DumpTest, NoFingerprintWritesNothingAndSaysWhy) {
     kelpsim::DeviceOptions silent = SimDevice::fastOptions(2, 60);
     silent.faults = {FaultOf("silent:e")};
     SimDevice sim(silent);
+    SimDevice other;
     ASSERT_TRUE(sim.ok()) << sim.error().toStdString();
+    ASSERT_TRUE(other.ok()) << other.error().toStdString();
+    const ScopedEnv extra("KELP_EXTRA_PORTS",
+                          (sim.port() + QLatin1Char(':') + other.port()).toUtf8());
+    const ScopedEnv usb("KELP_EXTRA_PORTS_ARE_USB", "1");
 
     struct Case {
         QString port;
@@ -170,15 +176,25 @@ TEST_F(DumpTest, NoFingerprintWritesNothingAndSaysWhy) {
         {missingPort, QStringLiteral("No dump: the serial port %1 does not exist; check the "
                                      "cable and the port name.")
                           .arg(missingPort)},
-        {sim.port(), QStringLiteral("No dump: the dive computer on %1 did not answer. Check that "
-                                    "it is connected to this port and switched on.")
+        // Nothing answered: the likely causes, naming the other adapter (the exact sentence
+        // is the device link's; real adapters of the test machine may be named too).
+        {sim.port(), QStringLiteral("No dump: Nothing answered on %1. The likely causes, most "
+                                    "likely first:\n1. the dive computer is not in PC mode or "
+                                    "not connected to the cable;\n2. another port is the cable "
+                                    "(USB serial adapters present: ")
                          .arg(sim.port())},
     };
     for (const Case& c : cases) {
         TKELP_2N_Dump image;
         QStringList lines;
         EXPECT_FALSE(Dump(image, c.port, lines));
-        EXPECT_EQ(lines, QStringList{c.line});
+        ASSERT_EQ(lines.size(), 1);
+        if (c.port == sim.port()) {
+            EXPECT_TRUE(lines[0].startsWith(c.line)) << lines[0].toStdString();
+            EXPECT_TRUE(lines[0].contains(other.port())) << lines[0].toStdString();
+        } else {
+            EXPECT_EQ(lines[0], c.line);
+        }
         EXPECT_TRUE(FilesIn(folder).isEmpty());
         EXPECT_EQ(Stored(ConfigKey::Port), c.port);
         EXPECT_EQ(Stored(ConfigKey::DumpBinPath), folder);

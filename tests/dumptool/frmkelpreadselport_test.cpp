@@ -1,7 +1,10 @@
 #include "dumptool/ui/frmkelpreadselport.h"
 
 #include "shell/ui/modalresult.h"
+#include "support/modaldialogs.h"
+#include "support/simdevice.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,7 +20,11 @@ QStringList Entries(const QListWidget* list) {
     return entries;
 }
 
-TFrmKELPReadSelPort::PortLister Ports(const QStringList& ports) {
+// Ports the system knows nothing about: each entry shows the name alone.
+TFrmKELPReadSelPort::PortLister Ports(const QStringList& names) {
+    QList<TPortEntry> ports;
+    for (const QString& name : names)
+        ports.append({name, QString(), name, true});
     return [ports] { return ports; };
 }
 
@@ -87,6 +94,41 @@ TEST(SelPortTest, WithoutAnyPortSaysSoAndOffersNothing) {
     EXPECT_TRUE(later.lblNoPort->isHidden());
     EXPECT_FALSE(later.lbPort->isHidden());
     EXPECT_TRUE(later.btnOk->isEnabled());
+}
+
+// Find in KELPDump's port dialog: only USB serial adapters are asked unless the user ticks
+// "also ask other ports"; the port where a KELP answered is selected and taken with OK.
+TEST(SelPortTest, FindAsksTheOtherPortsOnlyWhenTicked) {
+    SimDevice kelp;
+    ASSERT_TRUE(kelp.ok());
+    TFrmKELPReadSelPort dialog(nullptr, [&] {
+        return QList<TPortEntry>{
+            {QStringLiteral("/dev/kelp-no-such-port"), {}, {}, false},
+            {kelp.port(), QStringLiteral("a port without an adapter"), kelp.port(), false}};
+    });
+    dialog.SetPort(QStringLiteral("none"));
+    dialog.FillPorts();
+    EXPECT_EQ(dialog.lbPort->currentRow(), 0);
+    EXPECT_EQ(dialog.lbPort->item(1)->text(),
+              kelp.port() + QStringLiteral(" \u2014 a port without an adapter"));
+    EXPECT_EQ(dialog.chkAskOtherPorts->text(), QStringLiteral("also ask other ports"));
+
+    ModalDialogs dialogs;
+    dialogs.run([&] { dialog.btnFind->click(); });
+    EXPECT_TRUE(dialogs.seen().isEmpty()) << "nothing to ask";
+    EXPECT_EQ(dialog.lblFindResult->text(),
+              QStringLiteral("There is no USB serial adapter to ask. Tick \"also ask other "
+                             "ports\" to ask the other ports too."));
+    EXPECT_TRUE(kelp.device().transcript().empty());
+
+    dialog.chkAskOtherPorts->setChecked(true);
+    dialogs.then([](QWidget*) {}); // the progress closes by itself
+    dialogs.run([&] { dialog.btnFind->click(); }, 10000);
+    EXPECT_EQ(dialog.lbPort->currentRow(), 1);
+    EXPECT_TRUE(dialog.lblFindResult->text().startsWith(
+        QStringLiteral("A KELP answered on %1: serial number 1234").arg(kelp.port())));
+    dialog.btnOk->click();
+    EXPECT_EQ(dialog.Port(), kelp.port());
 }
 
 } // namespace

@@ -144,6 +144,69 @@ TEST_F(KelptoolDeviceTest, BackupThatCannotBeWrittenStopsTheWriteBeforeAnythingI
         << run.err.toStdString();
 }
 
+// A write that broke off: first what the device holds and how to go back, then the log.
+TEST_F(KelptoolDeviceTest, ABrokenWriteSaysFirstWhatTheDeviceHoldsAndHowToPutItBack) {
+    ReadToFiles();
+    Flip(QStringLiteral("dev.bb1"), 200, 0x3C);
+    sim.device().addFault(FaultOf("hangup:i:100"));
+    const ToolRun run = WriteFiles({}, User());
+    EXPECT_EQ(run.exitCode, 1);
+    const QString folder = Path(QStringLiteral("Settings/Backups/1234/"));
+    const QStringList backups = QDir(folder).entryList(QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    const QString backup = folder + backups[0];
+    const QStringList lines = run.err.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 12) << run.err.toStdString();
+    EXPECT_EQ(
+        lines.mid(0, 10),
+        (QStringList{QStringLiteral("kelptool: writing the device failed."),
+                     QStringLiteral("The write broke off. The dive computer now holds:"),
+                     QStringLiteral("  Bank 0: written completely."),
+                     QStringLiteral("  Bank 1: written partly: bytes 5 to 103 are new, byte 104 "
+                                    "is uncertain, bytes 105 to 256 are as before."),
+                     QStringLiteral("  Bank 2: not written; it holds its settings as before."),
+                     QStringLiteral("Its settings from before the write are in the backup set:"),
+                     QStringLiteral("  ") + backup,
+                     QStringLiteral("To put them back, open that set in KELPConfig (File > "
+                                    "Open...) and write it to the dive computer (KELP 2N/C > Write "
+                                    "to KELP...), or run:"),
+                     QStringLiteral("  kelptool write --port %1 --set %2").arg(sim.port(), backup),
+                     QStringLiteral("Transfer log:")}))
+        << run.err.toStdString();
+    EXPECT_EQ(lines[10], QStringLiteral("Port: ") + sim.port());
+    EXPECT_FALSE(run.err.contains(QStringLiteral("Nothing answered")));
+}
+
+TEST_F(KelptoolDeviceTest, ABrokenWriteWithoutBackupSaysThereIsNone) {
+    ReadToFiles();
+    sim.device().addFault(FaultOf("hangup:d:20"));
+    const ToolRun run = WriteFiles({QStringLiteral("--no-backup")}, User());
+    EXPECT_EQ(run.exitCode, 1);
+    const QStringList lines = run.err.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 8) << run.err.toStdString();
+    EXPECT_EQ(lines[2], QStringLiteral("  Bank 0: written partly: bytes 5 to 23 are new, byte 24 "
+                                       "is uncertain, bytes 25 to 256 are as before."));
+    EXPECT_EQ(lines[5], QStringLiteral("No backup was made (--no-backup), so its settings from "
+                                       "before the write cannot be put back from a file."));
+    EXPECT_EQ(lines[6], QStringLiteral("Transfer log:"));
+}
+
+TEST_F(KelptoolDeviceTest, ReadWhereNothingAnswersNamesTheLikelyCausesBeforeTheLog) {
+    sim.device().addFault(FaultOf("silent:e"));
+    const ToolRun run = Kelptool({QStringLiteral("read"), QStringLiteral("--port"), sim.port(),
+                                  QStringLiteral("--out"), QStringLiteral("dev")});
+    EXPECT_EQ(run.exitCode, 1);
+    const QStringList lines = run.err.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 7);
+    EXPECT_EQ(lines[0], QStringLiteral("kelptool: reading the device failed."));
+    EXPECT_EQ(lines[1],
+              QStringLiteral("Nothing answered on %1. The likely causes, most likely first:")
+                  .arg(sim.port()));
+    EXPECT_EQ(lines[4], QStringLiteral("3. another program is using %1.").arg(sim.port()));
+    EXPECT_EQ(lines[5], QStringLiteral("Transfer log:"));
+    EXPECT_EQ(lines[6], QStringLiteral("Port: ") + sim.port());
+}
+
 // The row names of a settings Difference report (the custom function part left out).
 QStringList DifferenceRows(const QString& out) {
     QStringList rows;
@@ -220,6 +283,34 @@ TEST_F(KelptoolDeviceTest, PortsListsTheExtraPorts) {
     const ToolRun run = Kelptool({QStringLiteral("ports")}, environment);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.split(QLatin1Char('\n')).contains(sim.port())) << run.out.toStdString();
+}
+
+TEST_F(KelptoolDeviceTest, ProbeFindsTheKelpWithItsSerialNumberAndFirmware) {
+    kelpsim::DeviceOptions options = SimDevice::fastOptions();
+    options.faults = {FaultOf("garbage:e")};
+    SimDevice garbage(options);
+    ASSERT_TRUE(garbage.ok());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KELP_EXTRA_PORTS"),
+                       garbage.port() + QLatin1Char(':') + sim.port());
+    environment.insert(QStringLiteral("KELP_EXTRA_PORTS_ARE_USB"), QStringLiteral("1"));
+    ToolRun run = Kelptool({QStringLiteral("ports"), QStringLiteral("--probe")}, environment);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains(sim.port() +
+                               QStringLiteral(" \u2014 KELP, serial number 1234, firmware 2.60")))
+        << run.out.toStdString();
+    EXPECT_TRUE(
+        lines.contains(garbage.port() + QStringLiteral(" \u2014 an answer, but not from a KELP")));
+    for (const auto& entry : sim.device().transcript())
+        EXPECT_TRUE(entry.command == 'e' || entry.command == 'g') << "reads only";
+
+    environment.insert(QStringLiteral("KELP_EXTRA_PORTS"), garbage.port());
+    run = Kelptool({QStringLiteral("ports"), QStringLiteral("--probe")}, environment);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("no KELP answered"))) << run.err.toStdString();
+    run = Kelptool({QStringLiteral("ports"), QStringLiteral("--all")}, environment);
+    EXPECT_EQ(run.exitCode, 2);
 }
 
 // What a program wrote to its standard error when that was a terminal: a pseudo-terminal

@@ -3,13 +3,11 @@
 #include "devicelink/devicecontrol.h"
 #include "devicelink/texts.h"
 #include "shell/ui/dlginformation.h"
-#include "shell/ui/dlgtransfererror.h"
 #include "shell/ui/modalresult.h"
 #include "shell/ui/picturebox.h"
 #include "shell/ui/pictures.h"
 #include "shell/ui/windowhelpers.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,17 +36,16 @@ TDlgDeleteDecoData::TDlgDeleteDecoData(QWidget* parent)
     warning->addWidget(Image1, 0, Qt::AlignTop);
     warning->addWidget(Label1, 1);
 
-    auto* port = new QHBoxLayout;
-    port->addWidget(lblComPort);
-    port->addWidget(cmbComPort);
-    port->addStretch(1);
+    auto* port = new QGridLayout;
+    port->setHorizontalSpacing(8);
+    AddPortRows(port, 0, 0, 1);
+    port->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(12);
     layout->addLayout(warning);
     layout->addLayout(port);
-    layout->addWidget(lblNoPort);
     layout->addStretch(1);
     layout->addLayout(ButtonRow());
     resize(460, 200);
@@ -67,16 +64,15 @@ void TDlgDeleteDecoData::btnOkClick() {
     const QString port = ChosenPort();
     QStringList log;
     bool ok = false;
-    RunTransfer([&] { ok = ResetDecoData(port, log); });
+    LinkFailure failure = LinkFailure::None;
+    RunTransfer([&] { ok = ResetDecoData(port, log, &failure); });
     m_succeeded = ok;
     if (ok) {
         TdlgInformation info(this);
         info.SetInfo(rsdlgdecodone());
         info.exec();
     } else {
-        TdlgTransferError error(this);
-        error.SetLog(log);
-        error.exec();
+        ShowTransferError(port, failure, log);
     }
     done(mrOk);
 }

@@ -3,12 +3,10 @@
 #include "devicelink/readout.h"
 #include "devicelink/texts.h"
 #include "devicemodel/kelp_2n.h"
-#include "shell/ui/dlgtransfererror.h"
 #include "shell/ui/modalresult.h"
 #include "shell/ui/windowhelpers.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,11 +38,9 @@ TdlgReadFromDC::TdlgReadFromDC(QWidget* parent)
 
     auto* port = new QGridLayout;
     port->setHorizontalSpacing(8);
-    port->addWidget(lblComPort, 0, 0);
-    port->addWidget(cmbComPort, 0, 1);
-    port->addWidget(lblNoPort, 1, 0, 1, 3);
-    port->addWidget(chkWithStatusAndProfile, 2, 1, 1, 2);
-    port->setColumnStretch(2, 1);
+    const int next = AddPortRows(port, 0, 0, 1);
+    port->addWidget(chkWithStatusAndProfile, next, 1);
+    port->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -77,13 +73,11 @@ void TdlgReadFromDC::btnOkClick() {
     const QString port = ChosenPort();
     QStringList log;
     bool ok = false;
+    LinkFailure failure = LinkFailure::None;
     const ProgressFn progress = ProgressTo(pbLoading);
-    RunTransfer([&] { ok = ReadFromDevice(*m_image, port, withProfile, log, progress); });
-    if (!ok) {
-        TdlgTransferError error(this);
-        error.SetLog(log);
-        error.exec();
-    }
+    RunTransfer([&] { ok = ReadFromDevice(*m_image, port, withProfile, log, progress, &failure); });
+    if (!ok)
+        ShowTransferError(port, failure, log);
     done(ok ? mrOk : mrCancel);
 }
 

@@ -1,15 +1,12 @@
 #include "devicelink/ui/dlgsynchronizeclock.h"
 
 #include "devicelink/devicecontrol.h"
-#include "devicelink/portlist.h"
 #include "devicelink/texts.h"
 #include "shell/ui/dlgerror.h"
-#include "shell/ui/dlgtransfererror.h"
 #include "shell/ui/modalresult.h"
 #include "shell/ui/windowhelpers.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,9 +79,7 @@ TdlgSynchronizeClock::TdlgSynchronizeClock(QWidget* parent, const Clock& clock)
     grid->addWidget(spnSeconds, 1, 5);
     grid->addWidget(chkAutoSyncTime, 1, 7);
     grid->setColumnMinimumWidth(6, 16);
-    grid->addWidget(lblComPort, 2, 0);
-    grid->addWidget(cmbComPort, 2, 1, 1, 5);
-    grid->addWidget(lblNoPort, 3, 0, 1, 8);
+    AddPortRows(grid, 2, 0, 7);
     grid->setColumnStretch(8, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -157,16 +152,11 @@ void TdlgSynchronizeClock::btnOkClick() {
     const QString port = ChosenPort();
     QStringList log;
     int sent = 0;
-    RunTransfer([&] { sent = SetClock(port, moment, log); });
+    LinkFailure failure = LinkFailure::None;
+    RunTransfer([&] { sent = SetClock(port, moment, log, &failure); });
     m_lastSent = sent;
-    if (sent != 6) {
-        const QString problem = PortOpenProblem(port);
-        if (!problem.isEmpty())
-            log.append(problem);
-        TdlgTransferError error(this);
-        error.SetLog(log);
-        error.exec();
-    }
+    if (sent != 6)
+        ShowTransferError(port, failure, log);
     Timer1->start();
 }
 

@@ -2,14 +2,13 @@
 
 #include "devicelink/texts.h"
 #include "devicelink/writeout.h"
+#include "devicelink/writesummary.h"
 #include "devicemodel/kelp_2n.h"
 #include "shell/paths.h"
-#include "shell/ui/dlgtransfererror.h"
 #include "shell/ui/modalresult.h"
 #include "shell/ui/windowhelpers.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,12 +44,10 @@ TdlgWriteToDC::TdlgWriteToDC(QWidget* parent)
     progBar1 = bars[0];
     progBar2 = bars[1];
     progBar3 = bars[2];
-    banks->addWidget(lblComPort, 3, 0);
-    banks->addWidget(cmbComPort, 3, 1);
-    banks->addWidget(lblNoPort, 4, 0, 1, 3);
+    const int next = AddPortRows(banks, 3, 0, 2);
     chkOverwriteMode = new QCheckBox(rsdlgwriteoverwrite(), this);
     chkOverwriteMode->setObjectName(QStringLiteral("chkOverwriteMode"));
-    banks->addWidget(chkOverwriteMode, 5, 1, 1, 2);
+    banks->addWidget(chkOverwriteMode, next, 1, 1, 2);
     banks->setColumnStretch(2, 1);
 
     connect(btnOk, &QPushButton::clicked, this, &TdlgWriteToDC::btnOkClick);
@@ -103,11 +100,9 @@ void TdlgWriteToDC::btnOkClick() {
         Label3->setEnabled(result.hasBank2);
         progBar3->setEnabled(result.hasBank2);
     }
-    if (!result.ok) {
-        TdlgTransferError error(this);
-        error.SetLog(log);
-        error.exec();
-    }
+    // What the device holds now and how to go back come before the log.
+    if (!result.ok)
+        ShowTransferError(WriteFailureSummary(result, port), log);
     done(mrOk);
 }
 

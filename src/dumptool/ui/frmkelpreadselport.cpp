@@ -1,10 +1,13 @@
 #include "dumptool/ui/frmkelpreadselport.h"
 
 #include "devicelink/portlist.h"
+#include "devicelink/ui/portfind.h"
+#include "devicelink/ui/portwatcher.h"
 #include "dumptool/texts.h"
 #include "shell/ui/modalresult.h"
 #include "shell/ui/windowhelpers.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -13,7 +16,7 @@
 
 TFrmKELPReadSelPort::TFrmKELPReadSelPort(QWidget* parent, PortLister portLister)
     : QDialog(parent)
-    , m_portLister(portLister ? std::move(portLister) : PortLister(&AvailablePortNames)) {
+    , m_watcher(new TPortWatcher(this, std::move(portLister))) {
     setObjectName(QStringLiteral("FrmKELPReadSelPort"));
     SetDialogBorder(this, true);
     setWindowTitle(rsselportcaption());
@@ -27,7 +30,27 @@ TFrmKELPReadSelPort::TFrmKELPReadSelPort(QWidget* parent, PortLister portLister)
     lbPort = new QListWidget(this);
     lbPort->setObjectName(QStringLiteral("lbPort"));
     lbPort->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Long entries are shortened in the middle; the whole text is each entry's tooltip.
+    lbPort->setTextElideMode(Qt::ElideMiddle);
+    lbPort->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(lbPort, &QListWidget::itemDoubleClicked, this, &TFrmKELPReadSelPort::lbPortDblClick);
+    connect(lbPort, &QListWidget::currentRowChanged, this, [this] {
+        if (!m_filling)
+            m_userPort = SelectedPort();
+    });
+
+    m_find = new TPortFind(this, [this] { return m_ports; });
+    btnFind = m_find->btnFind;
+    chkAskOtherPorts = m_find->chkAskOtherPorts;
+    lblFindResult = m_find->lblFindResult;
+    connect(m_find, &TPortFind::searching, this, [this](bool busy) {
+        if (busy)
+            m_watcher->Stop();
+        else
+            m_watcher->Start(m_ports);
+    });
+    connect(m_find, &TPortFind::found, this, &TFrmKELPReadSelPort::PortFound);
+    connect(m_watcher, &TPortWatcher::portsChanged, this, &TFrmKELPReadSelPort::PortsChanged);
 
     btnOk = new QPushButton(rsselportok(), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
@@ -37,6 +60,10 @@ TFrmKELPReadSelPort::TFrmKELPReadSelPort(QWidget* parent, PortLister portLister)
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(btnCancel, &QPushButton::clicked, this, &TFrmKELPReadSelPort::btnCancelClick);
 
+    auto* find = new QHBoxLayout;
+    find->addWidget(btnFind);
+    find->addWidget(chkAskOtherPorts);
+    find->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnOk);
@@ -46,8 +73,10 @@ TFrmKELPReadSelPort::TFrmKELPReadSelPort(QWidget* parent, PortLister portLister)
     layout->setContentsMargins(10, 10, 10, 10);
     layout->addWidget(lblNoPort, 1);
     layout->addWidget(lbPort, 1);
+    layout->addLayout(find);
+    layout->addWidget(lblFindResult);
     layout->addLayout(buttons);
-    resize(340, 240);
+    resize(480, 280);
     FormCreate();
 }
 
@@ -57,16 +86,55 @@ void TFrmKELPReadSelPort::FormCreate() {
 }
 
 void TFrmKELPReadSelPort::FillPorts() {
+    const QList<TPortEntry> ports = SortedPorts(m_watcher->List());
+    m_userPort.clear();
+    ShowPorts(ports, SelectedPortIndex(PortEntryNames(ports), m_Port));
+    m_watcher->Start(m_ports);
+}
+
+void TFrmKELPReadSelPort::ShowPorts(const QList<TPortEntry>& ports, int row) {
+    m_filling = true;
+    m_ports = ports;
     lbPort->clear();
-    const QStringList ports = SortedPortNames(m_portLister());
-    lbPort->addItems(ports);
-    const int index = SelectedPortIndex(ports, m_Port);
-    if (index >= 0)
-        lbPort->setCurrentRow(index);
+    for (const TPortEntry& entry : ports) {
+        auto* item = new QListWidgetItem(entry.DisplayText(), lbPort);
+        item->setData(Qt::UserRole, entry.name);
+        item->setToolTip(entry.DisplayText());
+    }
+    if (row >= 0)
+        lbPort->setCurrentRow(row);
+    m_filling = false;
     const bool none = ports.isEmpty();
     lblNoPort->setVisible(none);
     lbPort->setVisible(!none);
     btnOk->setEnabled(!none);
+    btnFind->setEnabled(!none);
+}
+
+void TFrmKELPReadSelPort::PortsChanged(const QList<TPortEntry>& ports) {
+    const QList<TPortEntry> sorted = SortedPorts(ports);
+    ShowPorts(sorted, RefreshedPortIndex(PortEntryNames(m_ports), PortEntryNames(sorted),
+                                         SelectedPort(), m_userPort, m_Port));
+}
+
+void TFrmKELPReadSelPort::PortFound(const QString& port) {
+    const int row = static_cast<int>(PortEntryNames(m_ports).indexOf(port));
+    if (row >= 0)
+        lbPort->setCurrentRow(row); // counts as the user's choice
+}
+
+QString TFrmKELPReadSelPort::SelectedPort() const {
+    const QListWidgetItem* item = lbPort->currentItem();
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+bool TFrmKELPReadSelPort::IsFollowingPorts() const {
+    return m_watcher->IsActive();
+}
+
+void TFrmKELPReadSelPort::done(int result) {
+    m_watcher->Stop();
+    QDialog::done(result);
 }
 
 void TFrmKELPReadSelPort::btnOkClick() {
@@ -82,9 +150,9 @@ void TFrmKELPReadSelPort::btnCancelClick() {
 }
 
 void TFrmKELPReadSelPort::TakeSelection() {
-    const QListWidgetItem* item = lbPort->currentItem();
-    if (!item)
+    const QString port = SelectedPort();
+    if (port.isEmpty())
         return;
-    m_Port = item->text();
+    m_Port = port;
     done(mrOk);
 }
