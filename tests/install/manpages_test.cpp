@@ -62,6 +62,14 @@ TEST_F(GeneratedFilesTest, KelptoolCompletionOffersCommandsOptionsPortsAndFiles)
     ASSERT_TRUE(home.mkpath(QStringLiteral("work/Profiles")));
     ASSERT_TRUE(WriteFileBytes(home.filePath(QStringLiteral("work/set.kelp")), "x"));
     ASSERT_TRUE(WriteFileBytes(home.filePath(QStringLiteral("work/dump.bb0")), "x"));
+    // Extra ports are offered only while they exist, as a virtual device's are; @ in the
+    // cases stands for their folder.
+    const QString ports = home.filePath(QStringLiteral("ports"));
+    ASSERT_TRUE(WriteFileBytes(ports + QStringLiteral("/kelp-port-a"), "") &&
+                WriteFileBytes(ports + QStringLiteral("/kelp-port-b"), ""));
+    const auto expand = [&](const char* text) {
+        return QString::fromLatin1(text).replace(QLatin1Char('@'), ports);
+    };
 
     const struct {
         const char* line; // the words before the cursor, then the word being completed
@@ -71,8 +79,8 @@ TEST_F(GeneratedFilesTest, KelptoolCompletionOffersCommandsOptionsPortsAndFiles)
         {"kelptool --he", "--help --help-all"},
         {"kelptool read --po", "--port"},
         {"kelptool read --pro", "--profile"},
-        {"kelptool read --port /tmp/kelp-", "/tmp/kelp-port-a /tmp/kelp-port-b"},
-        {"kelptool read -p /tmp/kelp-port-b", "/tmp/kelp-port-b"},
+        {"kelptool read --port @/kelp-", "@/kelp-port-a @/kelp-port-b"},
+        {"kelptool read -p @/kelp-port-b", "@/kelp-port-b"},
         {"kelptool info ", "Profiles dump.bb0 set.kelp"},
         {"kelptool dives ", "Profiles"},
         {"kelptool read --folder ", "Profiles"},
@@ -96,15 +104,15 @@ TEST_F(GeneratedFilesTest, KelptoolCompletionOffersCommandsOptionsPortsAndFiles)
                                                        environment.value(QStringLiteral("PATH")));
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         environment.insert(QStringLiteral("KELP_EXTRA_PORTS"),
-                           QStringLiteral("/tmp/kelp-port-a:/tmp/kelp-port-b"));
+                           ports + QStringLiteral("/kelp-port-a:") + ports +
+                               QStringLiteral("/kelp-port-b"));
         QProcess bash;
         bash.setProcessEnvironment(environment);
         bash.setWorkingDirectory(home.filePath(QStringLiteral("work")));
         bash.start(QStringLiteral("bash"), {QStringLiteral("-c"), script, QStringLiteral("bash"),
-                                            completion, QString::fromLatin1(c.line)});
+                                            completion, expand(c.line)});
         ASSERT_TRUE(bash.waitForFinished(30000));
-        EXPECT_EQ(QString::fromUtf8(bash.readAllStandardOutput()).trimmed(),
-                  QString::fromLatin1(c.offered))
+        EXPECT_EQ(QString::fromUtf8(bash.readAllStandardOutput()).trimmed(), expand(c.offered))
             << QString::fromUtf8(bash.readAllStandardError()).toStdString();
     }
 }
