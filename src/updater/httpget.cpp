@@ -1,5 +1,6 @@
 #include "updater/httpget.h"
 
+#include "devicemodel/savefile.h"
 #include "updater/texts.h"
 
 #include <QBuffer>
@@ -14,13 +15,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
-#include <filesystem>
+#include <limits>
 #include <memory>
-#include <system_error>
 
 namespace {
 
@@ -256,17 +252,6 @@ THttpResult Request(const QString& url, const THttpSettings& settings, const TSi
     return result;
 }
 
-// On disk before it is renamed over the old file, so a power cut never leaves an empty file
-// in place of the old one.
-bool SyncToDisk(QFile& file) {
-#ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
-    Q_UNUSED(file);
-    return true;
-#endif
-}
-
 // The permissions of the file a download replaces: those of a regular file of that name, else
 // those the programs give a new file (a link's target is none of the download's business).
 QFileDevice::Permissions PermissionsFor(const QString& fileName) {
@@ -282,12 +267,8 @@ QFileDevice::Permissions PermissionsFor(const QString& fileName) {
 QString PlaceDownload(QTemporaryFile& temp, const QString& fileName) {
     if (!temp.setPermissions(PermissionsFor(fileName)))
         return rsupdcannotplace(fileName, temp.errorString());
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(temp.fileName()).toStdString()),
-                            std::filesystem::path(QFile::encodeName(fileName).toStdString()),
-                            error);
-    if (error)
-        return rsupdcannotplace(fileName, QString::fromStdString(error.message()));
+    if (!RenameEntry(temp.fileName(), fileName))
+        return rsupdcannotplace(fileName, QStringLiteral("the rename failed"));
     temp.setAutoRemove(false);
     return {};
 }

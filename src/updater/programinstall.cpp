@@ -1,13 +1,11 @@
 #include "updater/programinstall.h"
 
 #include "devicemodel/loadfile.h"
+#include "devicemodel/savefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -18,15 +16,6 @@ constexpr QFileDevice::Permissions NewProgramPermissions =
 
 QString InFolder(const QString& folder, const QString& name) {
     return QDir(folder).filePath(name);
-}
-
-// Moves the entry from to the name to, replacing what has that name; a link is moved as the
-// link it is.
-bool MoveEntry(const QString& from, const QString& to) {
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
-                            std::filesystem::path(QFile::encodeName(to).toStdString()), error);
-    return !error;
 }
 
 // The permissions the new program file gets: the old program's, and always runnable by its
@@ -56,16 +45,16 @@ bool ReplaceProgram(const QString& folder, const QString& name, QStringList& log
         return false;
     }
     const bool installed = EntryExists(program);
-    if (installed && !MoveEntry(program, backup)) {
+    if (installed && !RenameEntry(program, backup)) {
         log.append(QStringLiteral("renaming ") + program + QStringLiteral(" to ") + backup +
                    QStringLiteral(" fail."));
         return false;
     }
-    if (MoveEntry(bin, program))
+    if (RenameEntry(bin, program))
         return true;
     log.append(QStringLiteral("renaming ") + bin + QStringLiteral(" to ") + program +
                QStringLiteral(" fail."));
-    if (installed && !MoveEntry(backup, program))
+    if (installed && !RenameEntry(backup, program))
         log.append(QStringLiteral("cannot restore ") + program + QStringLiteral(" from ") + backup);
     return false;
 }

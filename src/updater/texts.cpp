@@ -215,6 +215,10 @@ QString rsupdsignatureinvalid() {
     return QCoreApplication::translate("KelpTexts", "the signature does not match the description");
 }
 
+QString rsupdsignaturenotchecked() {
+    return QCoreApplication::translate("KelpTexts", "its signature was not checked");
+}
+
 QString rsupdsignatureform(qint64 size) {
     return QCoreApplication::translate("KelpTexts",
                                        "the signature file (%1 bytes) holds no Ed25519 signature")

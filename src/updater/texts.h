@@ -67,6 +67,7 @@ QString rsupddesclimitfiles(int limit);
 
 // Its signature.
 QString rsupdsignatureinvalid();
+QString rsupdsignaturenotchecked();
 QString rsupdsignatureform(qint64 size);
 QString rsupdsignaturenokey(const QString& reason);
 QString rsupdunsigned(const QString& reason);

@@ -39,7 +39,8 @@ QString SumProblem(const QString& path, const QString& sha256) {
 } // namespace
 
 TUpdater::TUpdater(TUpdateSettings settings)
-    : m_settings(std::move(settings)) {
+    : m_settings(std::move(settings))
+    , m_signatureProblem(rsupdsignaturenotchecked()) {
     const QLatin1StringView names[ProgramCount] = {kelp::ProgramKELPConfig, kelp::ProgramKELPDump,
                                                    kelp::ProgramKELPProfile, kelp::ProgramUpdater};
     for (int i = 0; i < ProgramCount; ++i)

@@ -87,7 +87,8 @@ private:
     TUpdateSettings m_settings;
     std::array<TProgramState, ProgramCount> m_programs;
     TUpdateDescription m_description;
-    // Empty when the description's signature was checked and holds.
+    // Empty when the description's signature was checked and holds; until it was checked, it
+    // says so.
     QString m_signatureProblem;
     // The end of the check or of the downloads, whichever runs.
     QDeadlineTimer m_runEnd;

@@ -22,6 +22,17 @@ protected:
         return settings;
     }
     QString Log(const TUpdater& updater) const { return updater.Log().join(QLatin1Char('\n')); }
+    // Offers count definition files that the server sends as response says.
+    QStringList OfferDefinitions(int count, HttpTestResponse response) {
+        QStringList files;
+        response.body = DefinitionFileBytes();
+        for (int i = 0; i < count; ++i) {
+            files << QStringLiteral("cf_de_%1.cfg").arg(221 + i);
+            server.respond(files.last(), response);
+        }
+        ServeDescription(DescriptionXml({}, {{QStringLiteral("de"), files}}));
+        return files;
+    }
     int RequestsFor(const QString& file) const {
         int count = 0;
         for (const QString& request : server.requests())
@@ -184,14 +195,8 @@ TEST_F(HostileServer, ARequestEndsAtItsDeadlineHoweverSteadilyDataArrives) {
 // Each file arrives within its own deadline, but all of them together take longer than the
 // whole update may.
 TEST_F(HostileServer, TheWholeUpdateHasADeadlineToo) {
-    QStringList files;
-    for (int i = 0; i < 4; ++i) {
-        const QString name = QStringLiteral("cf_de_%1.cfg").arg(221 + i);
-        files << name;
-        // In four pieces 200 ms apart: 600 ms each.
-        server.respond(name, {200, DefinitionFileBytes(), 0, 200, false, 0});
-    }
-    ServeDescription(DescriptionXml({}, {{QStringLiteral("de"), files}}));
+    // In four pieces 200 ms apart: 600 ms each.
+    const QStringList files = OfferDefinitions(4, {200, {}, 0, 200, false, 0});
     TUpdateSettings settings = Settings();
     SetTimeLimits(settings, 1000, 1000, 1000);
     TUpdater updater(settings);
@@ -208,12 +213,8 @@ TEST_F(HostileServer, TheWholeUpdateHasADeadlineToo) {
 
 // "Operation canceled" said nothing, and every silent file cost its own time-outs.
 TEST_F(HostileServer, ASilentServerIsNamedAndStopsTheRun) {
-    QStringList files;
-    for (int i = 0; i < 5; ++i) {
-        files << QStringLiteral("cf_de_%1.cfg").arg(221 + i);
-        server.respond(files.last(), {200, DefinitionFileBytes(), 20000, 0, false, 0});
-    }
-    ServeDescription(DescriptionXml({}, {{QStringLiteral("de"), files}}));
+    // Silent for 20 s before each answer.
+    const QStringList files = OfferDefinitions(5, {200, {}, 20000, 0, false, 0});
     TUpdateSettings settings = Settings();
     SetTimeLimits(settings, 300, 60000, 60000);
     TUpdater updater(settings);
