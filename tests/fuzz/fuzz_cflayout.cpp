@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TIniReader layout;
     if (!layout.LoadData(bytes))
         return 0;
-    TCFList list(fuzz::NoFolder(), 70, QStringLiteral("en"), 260, fuzz::NoFolder());
+    // One list serves every input: a load that is taken replaces all it holds.
+    static TCFList list(fuzz::NoFolder(), 70, QStringLiteral("en"), 260, fuzz::NoFolder());
     try {
         list.LoadDefinitions(definitions, layout);
     } catch (const KelpError&) {

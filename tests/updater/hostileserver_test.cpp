@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +34,23 @@ protected:
         }
         ServeDescription(DescriptionXml({}, {{QStringLiteral("de"), files}}));
         return files;
+    }
+    // The check, then the downloads under the time limits given, timed.
+    struct TimedDownload {
+        std::unique_ptr<TUpdater> updater;
+        bool ok = false;
+        qint64 ms = 0;
+    };
+    TimedDownload CheckAndDownload(int silenceMs, int requestMs, int updateMs) const {
+        TUpdateSettings settings = Settings();
+        SetTimeLimits(settings, silenceMs, requestMs, updateMs);
+        TimedDownload run{std::make_unique<TUpdater>(settings)};
+        EXPECT_TRUE(run.updater->Check());
+        QElapsedTimer clock;
+        clock.start();
+        run.ok = run.updater->Download(false, false);
+        run.ms = clock.elapsed();
+        return run;
     }
     int RequestsFor(const QString& file) const {
         int count = 0;
@@ -197,17 +216,12 @@ TEST_F(HostileServer, ARequestEndsAtItsDeadlineHoweverSteadilyDataArrives) {
 TEST_F(HostileServer, TheWholeUpdateHasADeadlineToo) {
     // In four pieces 200 ms apart: 600 ms each.
     const QStringList files = OfferDefinitions(4, {200, {}, 0, 200, false, 0});
-    TUpdateSettings settings = Settings();
-    SetTimeLimits(settings, 1000, 1000, 1000);
-    TUpdater updater(settings);
-    ASSERT_TRUE(updater.Check());
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_FALSE(updater.Download(false, false));
-    EXPECT_LT(clock.elapsed(), 2500);
-    EXPECT_TRUE(Log(updater).contains(QStringLiteral("time limit of 1 s")))
-        << Log(updater).toStdString();
-    EXPECT_LT(updater.DefinitionFilesDownloaded(), 4);
+    const TimedDownload run = CheckAndDownload(1000, 1000, 1000);
+    EXPECT_FALSE(run.ok);
+    EXPECT_LT(run.ms, 2500);
+    EXPECT_TRUE(Log(*run.updater).contains(QStringLiteral("time limit of 1 s")))
+        << Log(*run.updater).toStdString();
+    EXPECT_LT(run.updater->DefinitionFilesDownloaded(), 4);
     EXPECT_EQ(RequestsFor(files.last()), 0);
 }
 
@@ -215,19 +229,14 @@ TEST_F(HostileServer, TheWholeUpdateHasADeadlineToo) {
 TEST_F(HostileServer, ASilentServerIsNamedAndStopsTheRun) {
     // Silent for 20 s before each answer.
     const QStringList files = OfferDefinitions(5, {200, {}, 20000, 0, false, 0});
-    TUpdateSettings settings = Settings();
-    SetTimeLimits(settings, 300, 60000, 60000);
-    TUpdater updater(settings);
-    ASSERT_TRUE(updater.Check());
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_FALSE(updater.Download(false, false));
+    const TimedDownload run = CheckAndDownload(300, 60000, 60000);
+    EXPECT_FALSE(run.ok);
     // The first file's three attempts, and nothing more.
-    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_LT(run.ms, 2500);
     EXPECT_EQ(RequestsFor(files.first()), 3);
     for (int i = 1; i < files.size(); ++i)
         EXPECT_EQ(RequestsFor(files.at(i)), 0) << i;
-    const QString log = Log(updater);
+    const QString log = Log(*run.updater);
     EXPECT_TRUE(log.contains(
         QStringLiteral("127.0.0.1:%1: no data for 0.3 s, abandoned").arg(server.port())))
         << log.toStdString();
