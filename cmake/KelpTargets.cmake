@@ -134,6 +134,23 @@ function(kelp_ui_module name)
     set(KELP_UI_MODULES ${KELP_UI_MODULES} kelp_${name}_ui CACHE INTERNAL "")
 endfunction()
 
+# kelp_update_key(target key.pem): compiles the public key into target as
+# BuiltInUpdatePublicKey().
+function(kelp_update_key target key)
+    if(NOT EXISTS ${key})
+        message(FATAL_ERROR "KELP_UPDATE_PUBLIC_KEY: ${key} does not exist")
+    endif()
+    file(READ ${key} KELP_UPDATE_PUBLIC_KEY_PEM)
+    if(NOT KELP_UPDATE_PUBLIC_KEY_PEM MATCHES "-----BEGIN PUBLIC KEY-----")
+        message(FATAL_ERROR "KELP_UPDATE_PUBLIC_KEY: ${key} holds no PEM public key")
+    endif()
+    set(KELP_UPDATE_PUBLIC_KEY ${key})
+    set(out ${CMAKE_BINARY_DIR}/generated/updatekey.cpp)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/updatekey.cpp.in ${out} @ONLY)
+    target_sources(${target} PRIVATE ${out})
+    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${key})
+endfunction()
+
 function(kelp_aggregate_targets)
     add_library(kelp_core INTERFACE)
     target_link_libraries(kelp_core INTERFACE ${KELP_CORE_MODULES})

@@ -45,6 +45,8 @@ const std::vector<ToolCommand>& Commands() {
         {QStringLiteral("update"),
          QStringLiteral("check the update server and download newer programs and definitions"),
          RunUpdate},
+        {QStringLiteral("sign-update"),
+         QStringLiteral("sign an update description for the update server"), RunSignUpdate},
     };
     return commands;
 }

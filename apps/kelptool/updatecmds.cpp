@@ -2,9 +2,14 @@
 
 #include "toolsupport.h"
 
+#include "devicemodel/kelperror.h"
+#include "devicemodel/loadfile.h"
+#include "devicemodel/savefile.h"
 #include "shell/paths.h"
 #include "updater/texts.h"
+#include "updater/updatedescription.h"
 #include "updater/updater.h"
+#include "updater/updatesignature.h"
 
 namespace {
 
@@ -27,6 +32,12 @@ void PrintCheck(const TUpdater& updater) {
     if (!updater.DownloadList().isEmpty())
         Out() << "Definition files offered: " << updater.DownloadList().join(QStringLiteral(", "))
               << "\n";
+    bool newer = false;
+    for (int i = 0; i < TUpdater::ProgramCount; ++i)
+        newer = newer || updater.Program(i).newer;
+    if (newer && !updater.ProgramRefusal().isEmpty())
+        Out() << "Newer programs are offered but will not be installed: "
+              << updater.ProgramRefusal() << "\n";
 }
 
 void PrintLog(const TUpdater& updater) {
@@ -84,5 +95,50 @@ int RunUpdate(const QStringList& arguments) {
         PrintLog(updater);
         return 1;
     }
+    return 0;
+}
+
+int RunSignUpdate(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("key"),
+                      QStringLiteral("The Ed25519 private key (PEM) to sign with."),
+                      QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("out"),
+                      QStringLiteral("Where the signature goes (default: DESCRIPTION.sig)."),
+                      QStringLiteral("FILE")});
+    int exitCode = 0;
+    if (!ParseCommand(parser, arguments,
+                      QStringLiteral("Signs an update description (kelptools.xml) for the update "
+                                     "server: writes the detached signature that the programs "
+                                     "check before they install a program it offers. Publish "
+                                     "it beside the description as kelptools.xml.sig."),
+                      {QStringLiteral("DESCRIPTION")}, exitCode))
+        return exitCode;
+    QString keyFile;
+    if (!RequireOption(parser, QStringLiteral("key"), keyFile))
+        return 2;
+    const QString descriptionFile = parser.positionalArguments().first();
+    const TDescriptionLimits limits;
+    const QByteArray description =
+        LoadFileChecked(descriptionFile, limits.maxBytes, QStringLiteral("update description"));
+    // What the programs would refuse to read is not worth a signature.
+    TUpdateDescription parsed;
+    QString failure;
+    if (!parsed.Parse(description, limits, &failure))
+        throw FormatError(descriptionFile + QStringLiteral(": ") + failure);
+    const QByteArray key = LoadFileChecked(keyFile, 64 * 1024, QStringLiteral("key file"));
+    const QByteArray signature = SignUpdateDescription(description, key, &failure);
+    if (signature.isEmpty())
+        throw FormatError(keyFile + QStringLiteral(": cannot sign with this key: ") + failure);
+    const QString out = parser.isSet(QStringLiteral("out"))
+                            ? parser.value(QStringLiteral("out"))
+                            : descriptionFile + QStringLiteral(".sig");
+    SaveFileOrThrow(out, signature);
+    Out() << "Wrote " << FileLine(out) << "\n";
+    if (UpdateSignatureProblem(description, signature, BuiltInUpdatePublicKey()).isEmpty())
+        Out() << "The programs built here accept this signature.\n";
+    else
+        Out() << "The programs built here trust another key; only programs built with the "
+                 "public half of this key accept the signature.\n";
     return 0;
 }

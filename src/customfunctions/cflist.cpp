@@ -272,9 +272,13 @@ void TCFList::ReadGui(const TIniReader& definitions) {
 }
 
 int TCFList::LoadDefinitions() {
+    const TIniReader definitions = readOrThrow(DefinitionFileName());
+    return LoadDefinitions(definitions, readOrThrow(LayoutFileName()));
+}
+
+int TCFList::LoadDefinitions(const TIniReader& definitions, const TIniReader& layout) {
     // Everything is read into locals first, so a refused file leaves the list as it was.
     const QString definitionFile = DefinitionFileName();
-    const TIniReader definitions = readOrThrow(definitionFile);
     const int numberOfCFs = definitions.ReadInteger(GuiSection, KeyNumberOfCFs, 0);
     const int cfCount =
         std::max(checkedCount(numberOfCFs, definitionFile, GuiSection, KeyNumberOfCFs), m_minCount);
@@ -284,7 +288,7 @@ int TCFList::LoadDefinitions() {
         entries.push_back(readEntry(definitions, definitionFile, i));
 
     bool defaultLayout = true;
-    std::vector<TCFTab> tabs = ReadLayout(readOrThrow(LayoutFileName()), cfCount, defaultLayout);
+    std::vector<TCFTab> tabs = ReadLayout(layout, cfCount, defaultLayout);
 
     ReadGui(definitions);
     m_entries = std::move(entries);

@@ -51,6 +51,8 @@ public:
     int FindVersion(int firmwareVersion) const;
     // Reads the definition file of Language and Version, then the layout file; returns Version.
     int LoadDefinitions();
+    // The same from the two documents already read; messages name them as those files.
+    int LoadDefinitions(const TIniReader& definitions, const TIniReader& layout);
     // Writes the tabs to the layout file of Version; every section other than the old tabs'
     // stays. Throws FileCreateError when the file cannot be written (it is then unchanged).
     void SaveLayout();

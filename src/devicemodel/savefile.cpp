@@ -25,16 +25,6 @@ struct Staged {
     bool placed = false;
 };
 
-std::filesystem::path fsPath(const QString& name) {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
-
-bool renameEntry(const QString& from, const QString& to) {
-    std::error_code error;
-    std::filesystem::rename(fsPath(from), fsPath(to), error);
-    return !error;
-}
-
 // QSaveFile writes to the file a link names, and so does the group.
 QString resolvedTarget(const QString& fileName) {
     const QFileInfo info(fileName);
@@ -48,17 +38,6 @@ QString checkTarget(const QString& target) {
     if (!QFileInfo(info.absolutePath()).isDir())
         return QStringLiteral("its folder %1 does not exist").arg(info.absolutePath());
     return {};
-}
-
-// On disk before it is renamed over the old file, as QSaveFile does, so a power cut never
-// leaves an empty file in place of the old one.
-bool syncToDisk(QFile& file) {
-#ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
-    Q_UNUSED(file);
-    return true;
-#endif
 }
 
 // A new, unique name beside target; the file is created empty to reserve the name.
@@ -82,7 +61,7 @@ QString writeTemp(Staged& staged, const QByteArray& data) {
     QFile file(staged.temp);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QStringLiteral("cannot create it: %1").arg(file.errorString());
-    if (file.write(data) != data.size() || !file.flush() || !syncToDisk(file)) {
+    if (file.write(data) != data.size() || !file.flush() || !SyncToDisk(file)) {
         return QStringLiteral("only part of its %1 bytes could be written: %2")
             .arg(data.size())
             .arg(file.errorString());
@@ -104,7 +83,7 @@ void rollBack(QList<Staged>& group) {
             QFile::remove(it->target);
             it->placed = false;
         }
-        if (!it->backup.isEmpty() && renameEntry(it->backup, it->target))
+        if (!it->backup.isEmpty() && RenameEntry(it->backup, it->target))
             it->backup.clear();
         if (!it->temp.isEmpty())
             QFile::remove(it->temp);
@@ -123,14 +102,14 @@ QString commit(QList<Staged>& group, const QList<TFileWrite>& files) {
             continue;
         QString problem;
         staged.backup = reserveNameBeside(staged.target, problem);
-        if (staged.backup.isEmpty() || !renameEntry(staged.target, staged.backup)) {
+        if (staged.backup.isEmpty() || !RenameEntry(staged.target, staged.backup)) {
             staged.backup.clear();
             return failure(files[i].fileName,
                            problem.isEmpty() ? QStringLiteral("cannot replace it") : problem);
         }
     }
     for (qsizetype i = 0; i < group.size(); ++i) {
-        if (!renameEntry(group[i].temp, group[i].target))
+        if (!RenameEntry(group[i].temp, group[i].target))
             return failure(files[i].fileName, QStringLiteral("cannot replace it"));
         group[i].temp.clear();
         group[i].placed = true;
@@ -139,6 +118,22 @@ QString commit(QList<Staged>& group, const QList<TFileWrite>& files) {
 }
 
 } // namespace
+
+bool SyncToDisk(QFile& file) {
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    Q_UNUSED(file);
+    return true;
+#endif
+}
+
+bool RenameEntry(const QString& from, const QString& to) {
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
+                            std::filesystem::path(QFile::encodeName(to).toStdString()), error);
+    return !error;
+}
 
 QString SaveFileAtomically(const QString& fileName, const QByteArray& data) {
     QSaveFile file(fileName);

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class QFile;
+
 // Every file the programs write goes through here. The bytes go to a temporary file that
 // replaces the old one only when all of them were written, so a failed save (full disk,
 // missing folder, no permission) never destroys the previous file.
@@ -34,3 +36,11 @@ QString SaveFilesAtomically(const QList<TFileWrite>& files);
 
 // The same, throwing FileCreateError with that message.
 void SaveFilesOrThrow(const QList<TFileWrite>& files);
+
+// Flushes what was written to file to the disk (where the system can), so that a rename that
+// puts it in place never leaves an empty file after a power cut. False when that fails.
+bool SyncToDisk(QFile& file);
+
+// Renames the directory entry from to to, replacing whatever entry has that name: a link there
+// is replaced, its target stays as it was. False when that fails.
+bool RenameEntry(const QString& from, const QString& to);

@@ -9,8 +9,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -51,12 +49,7 @@ QByteArray ReadSection(const QByteArray& file, qsizetype& offset, quint32 length
 
 // Moves an existing entry (also a dangling link or a folder) to a free name; never replaces.
 bool MoveAside(const QString& name, const QString& aside) {
-    if (aside.isEmpty() || EntryExists(aside))
-        return false;
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(name).toStdString()),
-                            std::filesystem::path(QFile::encodeName(aside).toStdString()), error);
-    return !error;
+    return !aside.isEmpty() && !EntryExists(aside) && RenameEntry(name, aside);
 }
 
 } // namespace
@@ -119,13 +112,24 @@ int TKELPDiveFile::SaveToFolder(const QString& folder) {
     }
     m_header.SetLongWord(ExtractedSizePos, static_cast<quint32>(Extracted().Size()));
     m_header.SetLongWord(CurrentSizePos, static_cast<quint32>(Current().Size()));
-    const QByteArray bytes = m_header.Data() + Extracted().Data() + Current().Data();
+    const QByteArray bytes = FileData();
     SaveFileOrThrow(name, bytes);
     return static_cast<int>(bytes.size());
 }
 
+QByteArray TKELPDiveFile::FileData() const {
+    TBinMap header = m_header;
+    header.SetLongWord(ExtractedSizePos, static_cast<quint32>(Extracted().Size()));
+    header.SetLongWord(CurrentSizePos, static_cast<quint32>(Current().Size()));
+    return header.Data() + Extracted().Data() + Current().Data();
+}
+
 TKELPDiveFile::Sections TKELPDiveFile::ReadSections(const QString& fileName) {
-    const QByteArray file = LoadFileChecked(fileName, MaxFileSize, QStringLiteral("dive file"));
+    return SectionsOf(LoadFileChecked(fileName, MaxFileSize, QStringLiteral("dive file")),
+                      fileName);
+}
+
+TKELPDiveFile::Sections TKELPDiveFile::SectionsOf(const QByteArray& file, const QString& fileName) {
     qsizetype offset = 0;
     Sections sections{TBinMap(HeaderSize), {}, {}};
     sections.header.SetData(ReadSection(file, offset, HeaderSize, fileName));
@@ -137,7 +141,11 @@ TKELPDiveFile::Sections TKELPDiveFile::ReadSections(const QString& fileName) {
 }
 
 void TKELPDiveFile::LoadFromFile(const QString& fileName) {
-    Sections sections = ReadSections(fileName);
+    LoadFromData(LoadFileChecked(fileName, MaxFileSize, QStringLiteral("dive file")), fileName);
+}
+
+void TKELPDiveFile::LoadFromData(const QByteArray& file, const QString& fileName) {
+    Sections sections = SectionsOf(file, fileName);
     m_header = std::move(sections.header);
     // Both sections are the one dive map, so the second one read is what it keeps.
     m_dive->SetData(sections.current);

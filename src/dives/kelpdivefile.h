@@ -63,6 +63,10 @@ public:
     void LoadFromFile(const QString& fileName);
     // The same into the compare header and dives.
     void LoadCompare(const QString& fileName);
+    // LoadFromFile from the bytes of a dive file; fileName names it in messages.
+    void LoadFromData(const QByteArray& file, const QString& fileName);
+    // The bytes SaveToFolder writes: the header with both section lengths, then the dive twice.
+    QByteArray FileData() const;
 
 private:
     struct Sections {
@@ -71,6 +75,7 @@ private:
         QByteArray current;
     };
     static Sections ReadSections(const QString& fileName);
+    static Sections SectionsOf(const QByteArray& file, const QString& fileName);
     // True when the file of that name is a dive file holding this dive.
     bool HoldsThisDive(const QString& name);
     static QString FreeAsideName(const QString& base);

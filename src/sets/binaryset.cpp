@@ -115,7 +115,10 @@ void ImportBinarySet(TKELP_2N_Com& reference, TKELP_2N_Com& working, const QStri
     const std::optional<QString> baseName = BinarySetBaseName(memberName);
     if (!baseName)
         throw FormatError(rserropenfilenotpartofase());
-    const TBinarySet set = ReadBinarySet(*baseName, true);
+    ImportBinarySet(reference, working, ReadBinarySet(*baseName, true));
+}
+
+void ImportBinarySet(TKELP_2N_Com& reference, TKELP_2N_Com& working, const TBinarySet& set) {
     for (TKELP_2N_Com* image : {&reference, &working}) {
         image->ResetHeader();
         ApplyBinarySet(*image, set);

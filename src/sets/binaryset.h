@@ -56,6 +56,10 @@ TBinarySet ReadBinarySet(const QString& baseName, bool profileRequired);
 // fingerprint stay.
 void ApplyBinarySet(TKELP_2N_Com& image, const TBinarySet& set);
 
+// Imports a binary set already read into both images: each gets a fresh header (ResetHeader,
+// no file name) and the same maps. reference and working may be one image.
+void ImportBinarySet(TKELP_2N_Com& reference, TKELP_2N_Com& working, const TBinarySet& set);
+
 // Imports the binary set that memberName belongs to (see BinarySetBaseName; .bsp required,
 // .bb2 optional) into both images: each gets a fresh header (ResetHeader, no file name) and
 // the same maps. Every file is read before either image changes, so a refused name

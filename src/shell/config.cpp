@@ -238,12 +238,51 @@ bool writableSection(const QByteArray& section) {
 
 // Written back in the encoding it was read in. A single-byte file whose new text would begin
 // like a UTF-16 byte-order mark (a section erased before such a line) would be read as UTF-16
-// afterwards, so it is not written.
-bool saveFile(const QString& fileName, const TIniText& original, const QByteArray& text) {
+// afterwards, so it is not written: nothing then.
+std::optional<QByteArray> encodeLike(const TIniText& original, const QByteArray& text) {
     if (original.encoding == TIniText::Encoding::Bytes &&
         (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF")))
-        return false;
-    return SaveFileAtomically(fileName, EncodeIniText({text, original.encoding})).isEmpty();
+        return std::nullopt;
+    return EncodeIniText({text, original.encoding});
+}
+
+bool saveFile(const QString& fileName, const TIniText& original, const QByteArray& text) {
+    const std::optional<QByteArray> bytes = encodeLike(original, text);
+    return bytes && SaveFileAtomically(fileName, *bytes).isEmpty();
+}
+
+// The changes of a batch write as bytes; nothing when a name or value cannot be written.
+struct TChanges {
+    struct Value {
+        QByteArray section, key, value;
+    };
+    QList<QByteArray> erase;
+    QList<Value> values;
+};
+
+std::optional<TChanges> changesOf(const QStringList& eraseSections,
+                                  const QList<ConfigValue>& values) {
+    TChanges changes;
+    for (const QString& section : eraseSections) {
+        changes.erase.append(section.toUtf8());
+        if (!writableSection(changes.erase.back()))
+            return std::nullopt;
+    }
+    for (const ConfigValue& value : values) {
+        changes.values.append({value.section.toUtf8(), value.key.toUtf8(), value.value.toUtf8()});
+        const TChanges::Value& added = changes.values.back();
+        if (!writable(added.section, added.key, added.value))
+            return std::nullopt;
+    }
+    return changes;
+}
+
+QByteArray applied(QByteArray text, const TChanges& changes) {
+    for (const QByteArray& section : changes.erase)
+        text = eraseSection(text, section);
+    for (const TChanges::Value& write : changes.values)
+        text = spliceValue(text, write.section, write.key, write.value);
+    return text;
 }
 
 } // namespace
@@ -274,33 +313,27 @@ bool WriteConfigString(const QString& fileName, const QString& section, const QS
 
 bool WriteConfigValues(const QString& fileName, const QStringList& eraseSections,
                        const QList<ConfigValue>& values) {
-    QList<QByteArray> erase;
-    for (const QString& section : eraseSections) {
-        erase.append(section.toUtf8());
-        if (!writableSection(erase.back()))
-            return false;
-    }
-    struct Bytes {
-        QByteArray section, key, value;
-    };
-    QList<Bytes> writes;
-    for (const ConfigValue& value : values) {
-        writes.append({value.section.toUtf8(), value.key.toUtf8(), value.value.toUtf8()});
-        if (!writable(writes.back().section, writes.back().key, writes.back().value))
-            return false;
-    }
+    const std::optional<TChanges> changes = changesOf(eraseSections, values);
+    if (!changes)
+        return false;
     const std::optional<TIniText> data = loadFile(fileName);
     if (!data)
         return false;
-    QByteArray result = data->bytes;
-    for (const QByteArray& section : erase)
-        result = eraseSection(result, section);
-    for (const Bytes& write : writes)
-        result = spliceValue(result, write.section, write.key, write.value);
+    const QByteArray result = applied(data->bytes, *changes);
     // Nothing to do (e.g. erasing from a missing file) must not create or touch the file.
     if (result == data->bytes && (QFile::exists(fileName) || result.isEmpty()))
         return true;
     return saveFile(fileName, *data, result);
+}
+
+std::optional<QByteArray> ChangeConfigData(const QByteArray& raw, const QStringList& eraseSections,
+                                           const QList<ConfigValue>& values) {
+    const std::optional<TChanges> changes = changesOf(eraseSections, values);
+    QString problem;
+    const std::optional<TIniText> data = DecodeIniText(raw, problem);
+    if (!changes || !data)
+        return std::nullopt;
+    return encodeLike(*data, applied(data->bytes, *changes));
 }
 
 bool EraseConfigSection(const QString& fileName, const QString& section) {

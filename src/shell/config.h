@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Access to the shared INI file KELPTools.cfg (and any file of the same syntax). Every call
 // opens the file, does its one read or write and closes it again; nothing is cached, so a
 // value written by one program of the family is seen by the next read anywhere.
@@ -49,6 +51,12 @@ struct ConfigValue {
 // syntax. A batch that changes nothing does not touch (or create) the file.
 bool WriteConfigValues(const QString& fileName, const QStringList& eraseSections,
                        const QList<ConfigValue>& values);
+// What WriteConfigValues would write, without a file: the bytes of an INI file (as stored, in
+// any encoding the reader takes) after the changes; nothing where it would refuse and leave the
+// file as it was (bytes that are no readable text, a name or value that would break the line
+// syntax, a result that would read as UTF-16).
+std::optional<QByteArray> ChangeConfigData(const QByteArray& raw, const QStringList& eraseSections,
+                                           const QList<ConfigValue>& values);
 // Erases one section as WriteConfigValues does.
 bool EraseConfigSection(const QString& fileName, const QString& section);
 

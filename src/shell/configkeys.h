@@ -52,6 +52,14 @@ inline constexpr ConfigStringKey ProxyPort{ConfigSection::Update, QLatin1StringV
 inline constexpr ConfigStringKey UpdateURL{ConfigSection::Update, QLatin1StringView("UpdateURL"),
                                            kelp::DefaultUpdateBaseURL};
 
+// Time limits of the updater in seconds, besides the 30 s a server may stay silent: a request
+// ends after RequestDeadline however steadily data arrives, and the check, or the downloads,
+// end after UpdateDeadline in all. A value that is no positive number gives the default.
+inline constexpr ConfigIntegerKey RequestDeadline{ConfigSection::Update,
+                                                  QLatin1StringView("RequestDeadline"), 300};
+inline constexpr ConfigIntegerKey UpdateDeadline{ConfigSection::Update,
+                                                 QLatin1StringView("UpdateDeadline"), 1800};
+
 // User folders. Their defaults depend on the documents folder, so the folder getters of
 // shell/paths.h supply them; an empty default here means "missing".
 inline constexpr ConfigStringKey SettingsPath{

@@ -25,14 +25,10 @@ bool IsDefinitionFileName(const QString& name) {
     return IsSafeFileName(name) && pattern.match(name).hasMatch();
 }
 
-bool IsProgramFileName(const QString& name, const QString& program) {
-    for (const QLatin1StringView other : {kelp::ProgramKELPConfig, kelp::ProgramKELPDump,
-                                          kelp::ProgramKELPProfile, kelp::ProgramUpdater}) {
-        const auto is = [&name](const QString& file) {
-            return name.compare(file, Qt::CaseInsensitive) == 0;
-        };
-        if (is(other) || is(other + QStringLiteral(".sav")) ||
-            (other != program && is(other + QStringLiteral(".bin"))))
+bool IsFamilyProgram(const QString& name) {
+    for (const QLatin1StringView program : {kelp::ProgramKELPConfig, kelp::ProgramKELPDump,
+                                            kelp::ProgramKELPProfile, kelp::ProgramUpdater}) {
+        if (name == program)
             return true;
     }
     return false;

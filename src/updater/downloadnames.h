@@ -14,10 +14,9 @@ bool IsSafeFileName(const QString& name);
 // kind of file a definition download may write.
 bool IsDefinitionFileName(const QString& name);
 
-// True when the download of program under this name would overwrite a program file of the
-// family, its backup or another program's waiting download (kelpconfig, kelpdump.sav,
-// kelptupd.bin for kelpdump, ... in any letter case) instead of waiting beside them.
-bool IsProgramFileName(const QString& name, const QString& program);
+// True for the base name of a program of the family (kelpconfig, kelpdump, kelpprofile,
+// kelptupd): the only names a program download may take.
+bool IsFamilyProgram(const QString& name);
 
 // The index of the entry of list equal to name (exactly), -1 when none; every comparison is
 // logged.

@@ -3,6 +3,7 @@
 #include "devicemodel/savefile.h"
 #include "shell/constants.h"
 #include "shell/paths.h"
+#include "updater/downloadnames.h"
 #include "updater/programinstall.h"
 #include "updater/runningprogram.h"
 
@@ -15,15 +16,6 @@
 namespace {
 
 constexpr int KeptLogLines = 1000;
-
-bool IsFamilyProgram(const QString& name) {
-    for (const QLatin1StringView program : {kelp::ProgramKELPConfig, kelp::ProgramKELPDump,
-                                            kelp::ProgramKELPProfile, kelp::ProgramUpdater}) {
-        if (name == program)
-            return true;
-    }
-    return false;
-}
 
 // Moves a download that cannot be installed out of the way of the start-up hand-over.
 bool SetAside(const QString& bin, QStringList& log) {

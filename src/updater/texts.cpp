@@ -104,3 +104,163 @@ QString rsupdmsgperform() {
 QString rsupdmsgclose() {
     return QCoreApplication::translate("KelpTexts", "Close");
 }
+
+QString rsupdnotsigned() {
+    return QCoreApplication::translate("KelpTexts", "not signed");
+}
+
+QString rsupdnodata(const QString& server, const QString& seconds) {
+    return QCoreApplication::translate("KelpTexts", "%1: no data for %2 s, abandoned")
+        .arg(server, seconds);
+}
+
+QString rsupdnotcomplete(const QString& server, const QString& seconds) {
+    return QCoreApplication::translate("KelpTexts", "%1: not complete after %2 s, abandoned")
+        .arg(server, seconds);
+}
+
+QString rsupdupdatetimelimit(const QString& server, const QString& seconds) {
+    return QCoreApplication::translate("KelpTexts",
+                                       "%1: the update's time limit of %2 s ran out, abandoned")
+        .arg(server, seconds);
+}
+
+QString rsupdstopped(const QString& reason) {
+    return QCoreApplication::translate("KelpTexts", "Update stopped after a server time-out: %1")
+        .arg(reason);
+}
+
+QString rsupdskipped(const QString& file) {
+    return QCoreApplication::translate("KelpTexts", "Skipped: %1 (the update was stopped)")
+        .arg(file);
+}
+
+QString rsupdtoolarge(qint64 limit) {
+    return QCoreApplication::translate("KelpTexts",
+                                       "the response is larger than the limit of %1 bytes")
+        .arg(limit);
+}
+
+QString rsupdcannotstore(const QString& reason) {
+    return QCoreApplication::translate("KelpTexts", "cannot store the response: %1").arg(reason);
+}
+
+QString rsupdcannotcreate(const QString& folder, const QString& reason) {
+    return QCoreApplication::translate("KelpTexts", "cannot create a file in %1: %2")
+        .arg(folder, reason);
+}
+
+QString rsupdcannotplace(const QString& fileName, const QString& reason) {
+    return QCoreApplication::translate("KelpTexts", "cannot put the download in place as %1: %2")
+        .arg(fileName, reason);
+}
+
+QString rsupdsha256mismatch(const QString& found, const QString& expected) {
+    return QCoreApplication::translate(
+               "KelpTexts", "sha256 %1 does not match the description's %2; download discarded")
+        .arg(found, expected);
+}
+
+QString rsupdsha256invalid(const QString& text) {
+    return QCoreApplication::translate(
+               "KelpTexts",
+               "the description's sha256 \"%1\" is not 64 hexadecimal digits; download discarded")
+        .arg(text);
+}
+
+QString rsupddescnotxml(qint64 line, qint64 column, const QString& message) {
+    return QCoreApplication::translate("KelpTexts", "not an XML document (line %1, column %2: %3)")
+        .arg(line)
+        .arg(column)
+        .arg(message);
+}
+
+QString rsupddescentities() {
+    return QCoreApplication::translate(
+        "KelpTexts", "the update description declares entities, which it may not");
+}
+
+QString rsupddesclimitbytes(qint64 limit) {
+    return QCoreApplication::translate(
+               "KelpTexts", "the update description is larger than its limit of %1 bytes")
+        .arg(limit);
+}
+
+QString rsupddesclimitelements(int limit) {
+    return QCoreApplication::translate(
+               "KelpTexts", "the update description has more than its limit of %1 elements")
+        .arg(limit);
+}
+
+QString rsupddesclimitdepth(int limit) {
+    return QCoreApplication::translate(
+               "KelpTexts", "the update description is nested deeper than its limit of %1 levels")
+        .arg(limit);
+}
+
+QString rsupddesclimitlanguages(int limit) {
+    return QCoreApplication::translate(
+               "KelpTexts", "the update description offers more than its limit of %1 languages")
+        .arg(limit);
+}
+
+QString rsupddesclimitfiles(int limit) {
+    return QCoreApplication::translate(
+               "KelpTexts",
+               "the update description offers more than its limit of %1 definition files")
+        .arg(limit);
+}
+
+QString rsupdsignatureinvalid() {
+    return QCoreApplication::translate("KelpTexts", "the signature does not match the description");
+}
+
+QString rsupdsignaturenotchecked() {
+    return QCoreApplication::translate("KelpTexts", "its signature was not checked");
+}
+
+QString rsupdsignatureform(qint64 size) {
+    return QCoreApplication::translate("KelpTexts",
+                                       "the signature file (%1 bytes) holds no Ed25519 signature")
+        .arg(size);
+}
+
+QString rsupdsignaturenokey(const QString& reason) {
+    return QCoreApplication::translate("KelpTexts", "no public key to check it: %1").arg(reason);
+}
+
+QString rsupdunsigned(const QString& reason) {
+    return QCoreApplication::translate("KelpTexts", "the update description is not signed: %1")
+        .arg(reason);
+}
+
+QString rsupdsigned() {
+    return QCoreApplication::translate("KelpTexts", "The update description is signed.");
+}
+
+QString rsupdprogramrefused(const QString& name, const QString& version, const QString& reason) {
+    return QCoreApplication::translate("KelpTexts", "%1 %2 is offered but not installed: %3")
+        .arg(name, version, reason);
+}
+
+QString rsupdnosha256(const QString& name) {
+    return QCoreApplication::translate("KelpTexts", "the description gives no sha256 for %1")
+        .arg(name);
+}
+
+QString rsupdnotaprogram() {
+    return QCoreApplication::translate("KelpTexts", "not a program (no executable file)");
+}
+
+QString rsupdwrongmachine() {
+    return QCoreApplication::translate("KelpTexts", "not a program for this computer");
+}
+
+QString rsupdnomarker() {
+    return QCoreApplication::translate("KelpTexts", "carries no KELPTools version marker");
+}
+
+QString rsupdwrongversion(const QString& found, const QString& offered) {
+    return QCoreApplication::translate("KelpTexts", "carries version %1, not the offered %2")
+        .arg(found, offered);
+}

@@ -36,3 +36,47 @@ QString rsupdmsgloaded();
 QString rsupdmsgstop();
 QString rsupdmsgperform();
 QString rsupdmsgclose();
+
+// The result of a newer program that may not be installed (the description is not signed).
+QString rsupdnotsigned();
+
+// Time limits of a request: which server did not answer, and for how long.
+QString rsupdnodata(const QString& server, const QString& seconds);
+QString rsupdnotcomplete(const QString& server, const QString& seconds);
+QString rsupdupdatetimelimit(const QString& server, const QString& seconds);
+// The run stops after a server time-out; what it then leaves out.
+QString rsupdstopped(const QString& reason);
+QString rsupdskipped(const QString& file);
+
+// Storing a download.
+QString rsupdtoolarge(qint64 limit);
+QString rsupdcannotstore(const QString& reason);
+QString rsupdcannotcreate(const QString& folder, const QString& reason);
+QString rsupdcannotplace(const QString& fileName, const QString& reason);
+QString rsupdsha256mismatch(const QString& found, const QString& expected);
+QString rsupdsha256invalid(const QString& text);
+
+// The update description and its limits, each in one line.
+QString rsupddescnotxml(qint64 line, qint64 column, const QString& message);
+QString rsupddescentities();
+QString rsupddesclimitbytes(qint64 limit);
+QString rsupddesclimitelements(int limit);
+QString rsupddesclimitdepth(int limit);
+QString rsupddesclimitlanguages(int limit);
+QString rsupddesclimitfiles(int limit);
+
+// Its signature.
+QString rsupdsignatureinvalid();
+QString rsupdsignaturenotchecked();
+QString rsupdsignatureform(qint64 size);
+QString rsupdsignaturenokey(const QString& reason);
+QString rsupdunsigned(const QString& reason);
+QString rsupdsigned();
+
+// Why a downloaded program is not installed.
+QString rsupdprogramrefused(const QString& name, const QString& version, const QString& reason);
+QString rsupdnosha256(const QString& name);
+QString rsupdnotaprogram();
+QString rsupdwrongmachine();
+QString rsupdnomarker();
+QString rsupdwrongversion(const QString& found, const QString& offered);

@@ -1,38 +1,47 @@
 #include "updater/updater.h"
 
+#include "devicemodel/kelperror.h"
+#include "devicemodel/loadfile.h"
 #include "shell/cffiles.h"
 #include "shell/constants.h"
+#include "shell/initext.h"
 #include "shell/installation.h"
 #include "updater/definitioncheck.h"
 #include "updater/downloadnames.h"
+#include "updater/programfile.h"
 #include "updater/programinstall.h"
 #include "updater/texts.h"
-#include "updater/updatedescription.h"
+#include "updater/updatesignature.h"
 #include "updater/versionnumbers.h"
 
+#include <QBuffer>
 #include <QDir>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-QString SumProblem(const QByteArray& body, const QString& sha256) {
+// A signature file is 64 bytes or their base64 text.
+constexpr qint64 MaxSignatureBytes = 1024;
+
+// Empty when the file at path matches sha256 or the description gives none.
+QString SumProblem(const QString& path, const QString& sha256) {
     if (sha256.isEmpty())
         return {};
     if (!IsSha256Text(sha256))
-        return QStringLiteral("the description's sha256 \"%1\" is not 64 hexadecimal digits; "
-                              "download discarded")
-            .arg(sha256);
-    if (Sha256Text(body).compare(sha256, Qt::CaseInsensitive) != 0)
-        return QStringLiteral("sha256 %1 does not match the description's %2; download discarded")
-            .arg(Sha256Text(body), sha256.toLower());
+        return rsupdsha256invalid(sha256);
+    const QString sum = FileSha256Text(path);
+    if (sum.compare(sha256, Qt::CaseInsensitive) != 0)
+        return rsupdsha256mismatch(sum, sha256.toLower());
     return {};
 }
 
 } // namespace
 
 TUpdater::TUpdater(TUpdateSettings settings)
-    : m_settings(std::move(settings)) {
+    : m_settings(std::move(settings))
+    , m_signatureProblem(rsupdsignaturenotchecked()) {
     const QLatin1StringView names[ProgramCount] = {kelp::ProgramKELPConfig, kelp::ProgramKELPDump,
                                                    kelp::ProgramKELPProfile, kelp::ProgramUpdater};
     for (int i = 0; i < ProgramCount; ++i)
@@ -55,13 +64,40 @@ bool TUpdater::NeedUpdateKELPTools() const {
     return false;
 }
 
+QString TUpdater::ProgramRefusal() const {
+    return m_signatureProblem.isEmpty() ? QString() : rsupdunsigned(m_signatureProblem);
+}
+
+void TUpdater::StartRun() {
+    m_runEnd = QDeadlineTimer(m_settings.updateDeadlineMs, Qt::PreciseTimer);
+}
+
+THttpSettings TUpdater::Http(qint64 maxBodyBytes) const {
+    THttpSettings http = m_settings.http;
+    http.updateDeadline = m_runEnd;
+    http.updateDeadlineMs = m_settings.updateDeadlineMs;
+    http.maxBodyBytes = std::min(http.maxBodyBytes, maxBodyBytes);
+    return http;
+}
+
+void TUpdater::Stop(const QString& reason) {
+    if (!m_stopReason.isEmpty())
+        return;
+    m_stopReason = reason;
+    m_log.append(rsupdstopped(reason));
+}
+
 bool TUpdater::Check() {
+    StartRun();
     ReadInstalledPrograms();
     ReadInstalledDefinitions();
-    QString failure;
     const QString url = m_settings.baseUrl + kelp::UpdateDescriptionFile;
-    if (!FetchXMLDocument(url, m_settings.http, m_description, &failure)) {
-        m_log.append(url + QStringLiteral(": ") + failure);
+    const THttpResult fetched =
+        FetchXMLDocument(url, Http(m_settings.limits.maxBytes), m_settings.limits, m_description);
+    if (!fetched.ok) {
+        m_log.append(url + QStringLiteral(": ") + fetched.failure);
+        if (fetched.timedOut)
+            Stop(fetched.failure);
         m_log.append(QStringLiteral("Cannot fetch XML!"));
         m_log.append(QStringLiteral("Check your internet connection settings."));
         return false;
@@ -69,6 +105,7 @@ bool TUpdater::Check() {
     for (const QLatin1StringView name : {kelp::ProgramKELPConfig, kelp::ProgramKELPProfile,
                                          kelp::ProgramKELPDump, kelp::ProgramUpdater})
         CompareProgram(ProgramNamed(name));
+    DecidePrograms();
     CompareDefinitions();
     return true;
 }
@@ -100,14 +137,48 @@ void TUpdater::CompareProgram(TProgramState& program) {
     if (!ReadOfferedVersion(m_description, program.name, program.offered)) {
         m_log.append(QStringLiteral("Cannot fetch ") + program.name + QStringLiteral(" version"));
         program.offered = 0;
-        program.update = false;
+        program.newer = false;
         program.offeredText = rsupdnotavailable();
-        program.resultText = rsupdno();
         return;
     }
-    program.update = program.offered > program.installed;
-    program.resultText = program.update ? rsupdyes() : rsupdno();
+    program.newer = program.offered > program.installed;
     program.offeredText = VersionNumberText(program.offered);
+}
+
+// Only a signed description may install programs; its signature is fetched only when a newer
+// program is offered.
+void TUpdater::CheckSignature() {
+    const QString url = m_settings.baseUrl + UpdateSignatureFile();
+    QByteArray signature;
+    QBuffer buffer(&signature);
+    buffer.open(QIODevice::WriteOnly);
+    const THttpResult fetched = HttpGetToStream(url, Http(MaxSignatureBytes), buffer);
+    if (!fetched.ok) {
+        m_signatureProblem = UpdateSignatureFile() + QStringLiteral(": ") + fetched.failure;
+        if (fetched.timedOut)
+            Stop(fetched.failure);
+    } else {
+        m_signatureProblem =
+            UpdateSignatureProblem(m_description.Bytes(), signature, m_settings.publicKey);
+    }
+    m_log.append(m_signatureProblem.isEmpty() ? rsupdsigned() : rsupdunsigned(m_signatureProblem));
+}
+
+void TUpdater::DecidePrograms() {
+    bool anyNewer = false;
+    for (const TProgramState& program : m_programs)
+        anyNewer = anyNewer || program.newer;
+    if (anyNewer)
+        CheckSignature();
+    const bool installable = ProgramRefusal().isEmpty();
+    for (TProgramState& program : m_programs) {
+        if (program.offeredText.isEmpty())
+            continue;
+        program.update = program.newer && installable;
+        program.resultText = program.update ? rsupdyes() : rsupdno();
+        if (program.newer && !installable)
+            program.resultText = rsupdnotsigned();
+    }
 }
 
 void TUpdater::CompareDefinitions() {
@@ -146,7 +217,9 @@ void TUpdater::CompareLanguage(int index, const QString& language, int& offeredH
             continue;
         }
         m_log.append(QStringLiteral("Appending: ") + file + at);
-        m_downloadList.append(file);
+        // A file offered in several languages is fetched once.
+        if (!m_downloadList.contains(file))
+            m_downloadList.append(file);
     }
     // The comparison of the result uses the offer of the user's own language.
     if (language.trimmed() == m_settings.language.trimmed()) {
@@ -156,13 +229,23 @@ void TUpdater::CompareLanguage(int index, const QString& language, int& offeredH
 }
 
 bool TUpdater::Download(bool reloadAllCF, bool onlyCF) {
+    StartRun();
     bool ok = DownloadFiles(reloadAllCF ? m_installedCF : m_downloadList);
     if (onlyCF)
         return ok;
     for (const QLatin1StringView name : {kelp::ProgramUpdater, kelp::ProgramKELPProfile,
                                          kelp::ProgramKELPDump, kelp::ProgramKELPConfig}) {
         const TProgramState& program = ProgramNamed(name);
-        if (program.update && !DownloadProgram(program))
+        if (!program.newer)
+            continue;
+        // Offered, but this update may not install it: reported instead.
+        const QString refusal = ProgramRefusal();
+        if (!refusal.isEmpty()) {
+            m_log.append(rsupdprogramrefused(program.name, program.offeredText, refusal));
+            ok = false;
+            continue;
+        }
+        if (!DownloadProgram(program))
             ok = false;
     }
     return ok;
@@ -188,15 +271,25 @@ bool TUpdater::DownloadFile(const QString& file) {
         m_log.append(QStringLiteral("Error: refused file name \"") + file + QLatin1Char('"'));
         return false;
     }
-    const TDownloadCheck parses = [&file](const QByteArray& body) {
-        return DefinitionFileProblem(file, body);
+    const QString sha256 = ReadOfferedCFSha256(m_description, file);
+    const TDownloadCheck check = [&file, &sha256](const QString& path) {
+        QString problem = SumProblem(path, sha256);
+        if (!problem.isEmpty())
+            return problem;
+        try {
+            return DefinitionFileProblem(file, LoadFileChecked(path, MaxIniFileSize));
+        } catch (const KelpError& error) {
+            return error.message();
+        }
     };
-    if (!Fetch(file, ReadOfferedCFSha256(m_description, file), parses))
+    if (!Fetch(file, QDir(m_settings.programFolder).filePath(file), MaxIniFileSize, check))
         return false;
     ++m_cfDownloaded;
     return true;
 }
 
+// The download goes straight to <name>.bin: whatever file name the description gives, it can
+// only ever become the program it was offered for.
 bool TUpdater::DownloadProgram(const TProgramState& program) {
     QString fileName;
     if (!ReadOfferedFileName(m_description, program.name, fileName)) {
@@ -204,32 +297,48 @@ bool TUpdater::DownloadProgram(const TProgramState& program) {
                      QStringLiteral(" from xml"));
         return false;
     }
-    if (!IsSafeFileName(fileName) || IsProgramFileName(fileName, program.name)) {
+    // The name is part of the download's address below the server's folder.
+    if (!IsSafeFileName(fileName)) {
         m_log.append(QStringLiteral("Error: refused file name \"") + fileName +
                      QStringLiteral("\" for ") + program.name);
         return false;
     }
-    if (!Fetch(fileName, ReadOfferedProgramSha256(m_description, program.name), {}))
+    const QString sha256 = ReadOfferedProgramSha256(m_description, program.name);
+    if (!IsSha256Text(sha256)) {
+        m_log.append(
+            rsupdprogramrefused(program.name, program.offeredText, rsupdnosha256(program.name)));
         return false;
-    InstallDownloadedProgram(m_settings.programFolder, program.name, fileName, m_log);
+    }
+    const quint32 version = program.offered;
+    const TDownloadCheck check = [&sha256, version](const QString& path) {
+        const QString problem = SumProblem(path, sha256);
+        return problem.isEmpty() ? ProgramFileProblem(path, version) : problem;
+    };
+    const QString bin =
+        QDir(m_settings.programFolder).filePath(program.name + QStringLiteral(".bin"));
+    if (!Fetch(fileName, bin, m_settings.http.maxBodyBytes, check))
+        return false;
+    // A program that cannot take its name yet waits as .bin for its next start.
+    ReplaceProgram(m_settings.programFolder, program.name, m_log);
     return true;
 }
 
-// Fetches file into the program folder; the body must match sha256 (when the description
-// gives one) and pass check before it takes the file's name.
-bool TUpdater::Fetch(const QString& file, const QString& sha256, const TDownloadCheck& check) {
-    const TDownloadCheck verify = [&sha256, &check](const QByteArray& body) {
-        QString problem = SumProblem(body, sha256);
-        if (problem.isEmpty() && check)
-            problem = check(body);
-        return problem;
-    };
-    QString failure;
-    if (HttpGetToFile(m_settings.baseUrl + file, QDir(m_settings.programFolder).filePath(file),
-                      m_settings.http, verify, &failure))
+// Fetches file from the server into target (at most maxBytes); the body must pass check before
+// it takes the name. After a server time-out nothing more is fetched.
+bool TUpdater::Fetch(const QString& file, const QString& target, qint64 maxBytes,
+                     const TDownloadCheck& check) {
+    if (!m_stopReason.isEmpty()) {
+        m_log.append(rsupdskipped(file));
+        return false;
+    }
+    const THttpResult fetched =
+        HttpGetToFile(m_settings.baseUrl + file, target, Http(maxBytes), check);
+    if (fetched.ok)
         return true;
     m_log.append(QStringLiteral("Error: cannot fetch ") + file + QStringLiteral(" from ") +
                  m_settings.baseUrl);
-    m_log.append(QStringLiteral("  ") + failure);
+    m_log.append(QStringLiteral("  ") + fetched.failure);
+    if (fetched.timedOut)
+        Stop(fetched.failure);
     return false;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "updater/updatedescription.h"
 #include "updater/updatesettings.h"
 
-#include <QDomDocument>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 
@@ -13,16 +14,22 @@ struct TProgramState {
     QString name; // base name: kelpconfig, kelpdump, kelpprofile, kelptupd
     quint32 installed = 0;
     quint32 offered = 0;
-    bool update = false;   // the offered version is higher than the installed one
+    bool newer = false;    // the offered version is higher than the installed one
+    bool update = false;   // newer, and this update may install it
     QString installedText; // version text, or "n.a" when it cannot be read
     QString offeredText;   // empty until the description was read
-    QString resultText;    // "Yes" / "No"; empty until the description was read
+    QString resultText;    // "Yes" / "No" / "not signed"; empty until the description was read
 };
 
 // The update check and the downloads: compares what the program folder holds with the server's
 // description kelptools.xml, then fetches what is newer or missing. Every step is written to
 // the log, which the caller shows when something failed. Used by the update dialog and by
 // kelptool; it shows nothing itself.
+//
+// The server may be hostile: the description is read under limits, every request has a silence
+// limit and deadlines, the first server time-out stops the rest of the run, and a program is
+// installed only when the description is signed with the built-in key and the download is the
+// offered version of that program for this computer with the description's sha256.
 class TUpdater {
 public:
     static constexpr int ProgramCount = 4;
@@ -31,16 +38,22 @@ public:
 
     explicit TUpdater(TUpdateSettings settings);
 
-    // Reads the installed versions and definition files, fetches the description and compares.
-    // False when the description could not be fetched; the offers then stay empty.
+    // Reads the installed versions and definition files, fetches the description (and, when it
+    // offers a newer program, its signature) and compares. False when the description could
+    // not be fetched; the offers then stay empty.
     bool Check();
     // Downloads the definition files (every installed one again when reloadAllCF, else those
-    // that are offered but not installed), then, unless onlyCF, each program whose update flag
-    // is set, and installs it. False when anything failed; the other downloads still ran.
+    // that are offered but not installed), then, unless onlyCF, each newer program, and
+    // installs it. False when anything failed or a newer program may not be installed; the
+    // other downloads still ran, unless a server time-out stopped the run.
     bool Download(bool reloadAllCF, bool onlyCF);
 
     // True when any program's update flag is set.
     bool NeedUpdateKELPTools() const;
+    // Why the newer programs offered may not be installed by this update (the description is not
+    // signed); empty when they may. The one place that decides whether an offered program is
+    // downloaded or only reported.
+    QString ProgramRefusal() const;
     // Number of definition files written by Download.
     int DefinitionFilesDownloaded() const { return m_cfDownloaded; }
 
@@ -54,20 +67,33 @@ public:
     const TUpdateSettings& Settings() const { return m_settings; }
 
 private:
+    void StartRun();
+    THttpSettings Http(qint64 maxBodyBytes) const;
+    void Stop(const QString& reason);
     void ReadInstalledPrograms();
     void ReadInstalledDefinitions();
     void CompareProgram(TProgramState& program);
+    void CheckSignature();
+    void DecidePrograms();
     void CompareDefinitions();
     void CompareLanguage(int index, const QString& language, int& offeredHighest);
     bool DownloadFiles(const QStringList& files);
     bool DownloadFile(const QString& file);
     bool DownloadProgram(const TProgramState& program);
-    bool Fetch(const QString& file, const QString& sha256, const TDownloadCheck& check);
+    bool Fetch(const QString& file, const QString& target, qint64 maxBytes,
+               const TDownloadCheck& check);
     TProgramState& ProgramNamed(QLatin1StringView name);
 
     TUpdateSettings m_settings;
     std::array<TProgramState, ProgramCount> m_programs;
-    QDomDocument m_description;
+    TUpdateDescription m_description;
+    // Empty when the description's signature was checked and holds; until it was checked, it
+    // says so.
+    QString m_signatureProblem;
+    // The end of the check or of the downloads, whichever runs.
+    QDeadlineTimer m_runEnd;
+    // Set by the first server time-out: nothing more is asked of the server.
+    QString m_stopReason;
     QStringList m_installedCF;
     QStringList m_downloadList;
     QStringList m_log;

@@ -3,8 +3,23 @@
 #include "shell/config.h"
 #include "shell/configkeys.h"
 #include "shell/paths.h"
+#include "updater/updatesignature.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+// A time limit of the configuration file in milliseconds; at most a day.
+int DeadlineMs(const QString& configFile, const ConfigIntegerKey& key) {
+    int seconds = ReadConfigInteger(configFile, key);
+    if (seconds <= 0)
+        seconds = key.defaultValue;
+    return std::min(seconds, 24 * 3600) * 1000;
+}
+
+} // namespace
 
 QString UpdateBaseURL(const QString& configFile) {
     QString url = qEnvironmentVariable("KELP_UPDATE_URL").trimmed();
@@ -23,5 +38,8 @@ TUpdateSettings TUpdateSettings::FromConfiguration(const QString& configFile) {
     settings.http.useProxy = ReadConfigInteger(configFile, ConfigKey::UseProxy) != 0;
     settings.http.proxyHost = ReadConfigString(configFile, ConfigKey::ProxyHost);
     settings.http.proxyPort = ReadConfigString(configFile, ConfigKey::ProxyPort);
+    settings.http.requestDeadlineMs = DeadlineMs(configFile, ConfigKey::RequestDeadline);
+    settings.updateDeadlineMs = DeadlineMs(configFile, ConfigKey::UpdateDeadline);
+    settings.publicKey = BuiltInUpdatePublicKey();
     return settings;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "updater/httpget.h"
+#include "updater/updatedescription.h"
 
 #include <QString>
 
@@ -14,10 +15,16 @@ struct TUpdateSettings {
     // Language code of the definition files the user reads ("CFLANG").
     QString language;
     THttpSettings http;
+    // How long the check, and the downloads, may take in all.
+    int updateDeadlineMs = 1800 * 1000;
+    TDescriptionLimits limits;
+    // The key the description's signature must verify with (PEM): the built-in one.
+    QByteArray publicKey;
 
     // The settings of the configuration file configFile: proxy ("UseProxy", "ProxyHost",
-    // "ProxyPort"), language and server ("UpdateURL", overridden by the environment variable
-    // KELP_UPDATE_URL); the program folder is the running program's folder.
+    // "ProxyPort"), time limits ("RequestDeadline", "UpdateDeadline"), language and server
+    // ("UpdateURL", overridden by the environment variable KELP_UPDATE_URL); the program
+    // folder is the running program's folder, the public key the built-in one.
     static TUpdateSettings FromConfiguration(const QString& configFile);
 };
 

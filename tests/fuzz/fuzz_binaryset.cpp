@@ -1,7 +1,8 @@
-// Bank files and binary sets (BASE.bb0, .bb1, .bb2, .bsp) and the default set: a refused
-// import leaves both images as they were; an accepted one gives each map its file's bytes; an
-// export writes exactly the maps, and reading the export back gives the same maps. The
-// parameter list then reads every setting of whatever the files held.
+// Bank files and binary sets (BASE.bb0, .bb1, .bb2, .bsp) and the default set: an import gives
+// each map its file's bytes and both images the same maps; through files, a refused import
+// leaves both images as they were, an export writes exactly the maps, and reading the export
+// back gives the same maps. The parameter list then reads every setting of whatever the files
+// held.
 #include "fuzzsupport.h"
 
 #include "customfunctions/cflist.h"
@@ -42,12 +43,10 @@ std::array<std::optional<QByteArray>, 4> Members(const QByteArray& bytes) {
 const std::array<BinaryMap, 4> Maps = {BinaryMap::Bank0, BinaryMap::Bank1, BinaryMap::Bank2,
                                        BinaryMap::StatusAndProfile};
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// The same import through files, with the export and the default set written and read back.
+void CheckOnDisk(const std::array<std::optional<QByteArray>, 4>& members) {
     const fuzz::Scratch& scratch = fuzz::TheScratch();
     scratch.Reset();
-    const auto members = Members(fuzz::Bytes(data, size));
     const QString base = scratch.Path(QStringLiteral("set"));
     for (int i = 0; i < 4; ++i) {
         if (members[i])
@@ -69,14 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    "a refused import changed the image");
         FUZZ_CHECK(fuzz::ImageState(reference) == referenceBefore,
                    "a refused import changed the image");
-        return 0;
+        return;
     }
     for (int i = 0; i < 4; ++i) {
         FUZZ_CHECK(!members[i] || MapOf(working, Maps[i]).Data() == *members[i],
                    "each map has its file's bytes");
     }
     FUZZ_CHECK(working.BanksEqual(reference), "both images get the same maps");
-    FUZZ_CHECK(working.GetFileName().isEmpty(), "an import leaves no set file name");
 
     const QString copy = scratch.Path(QStringLiteral("copy"));
     const QStringList files = ExportBinarySet(working, copy);
@@ -95,10 +93,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TKELP_2N loaded;
     FUZZ_CHECK(loaded.LoadDefaultSet(folder), "a saved default set loads");
     FUZZ_CHECK(loaded.BanksEqual(working), "default set: save then load");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::TheScratch();
+    const auto members = Members(fuzz::Bytes(data, size));
+    if (fuzz::OnDiskRound())
+        CheckOnDisk(members);
+
+    // An image's maps are large; two images serve every input, filled afresh each time.
+    static TKELP_2N reference;
+    static TKELP_2N working;
+    fuzz::FillImage(reference);
+    fuzz::FillImage(working);
+    // A set needs banks 0 and 1 and the status and profile memory; bank 2 is optional.
+    if (members[0] && members[1] && members[3]) {
+        ImportBinarySet(reference, working,
+                        TBinarySet{*members[0], *members[1], members[2], members[3]});
+        for (int i = 0; i < 4; ++i) {
+            FUZZ_CHECK(!members[i] || MapOf(working, Maps[i]).Data() == *members[i],
+                       "each map has its member's bytes");
+        }
+        FUZZ_CHECK(working.BanksEqual(reference), "both images get the same maps");
+        FUZZ_CHECK(working.GetFileName().isEmpty(), "an import leaves no set file name");
+    }
 
     // Every setting of whatever the banks hold; short banks show markers, nothing throws.
     // (The technical list reads the same accessors byte by byte at a tenth of the speed.)
-    const TCFList titles(QString(), 0, QStringLiteral("en"), 0, QString());
+    static const TCFList titles(fuzz::NoFolder(), 0, QStringLiteral("en"), 0, fuzz::NoFolder());
     QStringList lines;
     BuildParameterList(titles, working, lines);
     return 0;

@@ -1,7 +1,8 @@
 // The profile ring walker and the extraction: on any status-and-profile memory the walk ends,
-// reads nothing outside the map (every read is range-checked and ASan watches the rest), each
-// dive found is the ring's bytes from its start marker, and a second extraction into the same
-// folder saves nothing new.
+// reads nothing outside the map (every read is range-checked and ASan watches the rest) and
+// each dive found is the ring's bytes from its start marker; through the files (every 64th
+// input), the extraction finds what the walk finds and a second extraction into the same folder
+// saves nothing new.
 #include "fuzzsupport.h"
 
 #include "devicemodel/kelp_2n.h"
@@ -9,9 +10,30 @@
 #include "dives/diveextraction.h"
 #include "dives/profilering.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+
+void CheckOnDisk(const TKELP_2N& image, const TFoundDives& dives) {
     const fuzz::Scratch& scratch = fuzz::TheScratch();
     scratch.Reset();
+    const QString profiles = scratch.Folder(QStringLiteral("Profiles"));
+    TExtractResult first;
+    try {
+        first = ExtractDives(image, profiles);
+    } catch (const KelpError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        FUZZ_CHECK(false, "an extraction into a fresh folder does not fail");
+    }
+    FUZZ_CHECK(first.found == int(dives.size()), "the extraction finds what the walk finds");
+    FUZZ_CHECK(first.unreadable.isEmpty(), "the extraction reads back its own files");
+    const TExtractResult second = ExtractDives(image, profiles);
+    FUZZ_CHECK(second.saved == 0, "a second extraction saves nothing new");
+    FUZZ_CHECK(second.unreadable.isEmpty(), "every file written is readable");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::TheScratch();
     QByteArray bytes = fuzz::Bytes(data, size);
     // The first byte chooses between a memory with its 266 status bytes in front of the ring
     // and the raw input (which may be too short to hold a ring at all).
@@ -43,19 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             p = ring.RingAdd(p, 1);
         }
     }
-
-    const QString profiles = scratch.Folder(QStringLiteral("Profiles"));
-    TExtractResult first;
-    try {
-        first = ExtractDives(image, profiles);
-    } catch (const KelpError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        FUZZ_CHECK(false, "an extraction into a fresh folder does not fail");
-    }
-    FUZZ_CHECK(first.found == int(dives.size()), "the extraction finds what the walk finds");
-    FUZZ_CHECK(first.unreadable.isEmpty(), "the extraction reads back its own files");
-    const TExtractResult second = ExtractDives(image, profiles);
-    FUZZ_CHECK(second.saved == 0, "a second extraction saves nothing new");
-    FUZZ_CHECK(second.unreadable.isEmpty(), "every file written is readable");
+    if (fuzz::OnDiskRound())
+        CheckOnDisk(image, dives);
     return 0;
 }

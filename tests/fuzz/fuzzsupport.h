@@ -103,4 +103,17 @@ inline const Scratch& TheScratch() {
     return scratch;
 }
 
+// The targets check their invariants in memory for every input, and through real files (which
+// cost far more than the rest of a run) for every 64th: the first input of a run always, so a
+// single input that breaks a target reproduces with its files.
+inline bool OnDiskRound() {
+    static unsigned count = 0;
+    return count++ % 64 == 0;
+}
+
+// A folder that does not exist: lists built in memory find no files in it.
+inline QString NoFolder() {
+    return QStringLiteral("/nonexistent-kelp-fuzz-folder/");
+}
+
 } // namespace fuzz

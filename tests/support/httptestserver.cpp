@@ -85,7 +85,7 @@ private:
                 return;
             }
             response = m_state.responses.value(TargetPath(target),
-                                               HttpTestResponse{404, "not found", 0, 0, false});
+                                               HttpTestResponse{404, "not found", 0, 0, false, 0});
         }
         QPointer<QTcpSocket> guarded(socket);
         QTimer::singleShot(response.delayMs, this, [this, guarded, response] {
@@ -107,8 +107,9 @@ private:
             socket->disconnectFromHost();
             return;
         }
-        // Four pieces.
-        const qsizetype piece = std::max<qsizetype>(1, (response.body.size() + 3) / 4);
+        const qsizetype piece = response.pieceBytes > 0
+                                    ? response.pieceBytes
+                                    : std::max<qsizetype>(1, (response.body.size() + 3) / 4);
         SendPieces(socket, response.body, piece, response.pieceDelayMs);
     }
 

@@ -20,6 +20,9 @@ struct HttpTestResponse {
     int pieceDelayMs = 0;
     // Announce the whole body, send half of it and close the connection.
     bool dropMidBody = false;
+    // With pieceDelayMs: the size of each piece (0: the body in four pieces), e.g. 1 for a
+    // server that drips one byte at a time.
+    qsizetype pieceBytes = 0;
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 for the updater's tests, running in a thread of its own

@@ -1,6 +1,7 @@
 #include "updater/ui/dlgupdatekelptools.h"
 
 #include "support/modaldialogs.h"
+#include "updater/downloadnames.h"
 #include "updater/ui/dlgupdmessage.h"
 #include "updater/ui/runupdatedialog.h"
 #include "updatertesting.h"
@@ -16,15 +17,21 @@ namespace {
 
 class UpdateDialog : public UpdaterFixture {
 protected:
-    void OfferProfileAndGerman() {
-        server.serve(QStringLiteral("kelptools.xml"),
-                     DescriptionXml({{QStringLiteral("kelpprofile"), QStringLiteral("1000005"),
-                                      QStringLiteral("kelpprofile.bin")},
-                                     {QStringLiteral("kelpdump"), QStringLiteral("1001000"),
-                                      QStringLiteral("kelpdump-1.1.0")}},
-                                    {{QStringLiteral("en"), {QStringLiteral("cf_en_221.cfg")}},
-                                     {QStringLiteral("de"), {QStringLiteral("cf_de_221.cfg")}}}));
-        server.serve(QStringLiteral("kelpprofile.bin"), ProgramBytes(QStringLiteral("1.0.5.0")));
+    // A signed description unless told otherwise.
+    void OfferProfileAndGerman(bool sign = true) {
+        const QByteArray profile = ProgramBytes(QStringLiteral("1.0.5.0"));
+        const QByteArray xml =
+            DescriptionXml({{QStringLiteral("kelpprofile"), QStringLiteral("1000005"),
+                             QStringLiteral("kelpprofile.bin"), Sha256Text(profile)},
+                            {QStringLiteral("kelpdump"), QStringLiteral("1001000"),
+                             QStringLiteral("kelpdump-1.1.0")}},
+                           {{QStringLiteral("en"), {QStringLiteral("cf_en_221.cfg")}},
+                            {QStringLiteral("de"), {QStringLiteral("cf_de_221.cfg")}}});
+        if (sign)
+            ServeDescription(xml);
+        else
+            server.serve(QStringLiteral("kelptools.xml"), xml);
+        server.serve(QStringLiteral("kelpprofile.bin"), profile);
         server.serve(QStringLiteral("cf_de_221.cfg"), DefinitionFileBytes());
     }
 
@@ -88,8 +95,34 @@ TEST_F(UpdateDialog, CancelFetchesNothing) {
     bool refresh = true;
     dialogs.run([&] { refresh = RunUpdateDialog(nullptr, Settings()); });
     EXPECT_FALSE(refresh);
-    EXPECT_EQ(server.requests().size(), 1);
+    // The description and its signature.
+    EXPECT_EQ(server.requests().size(), 2);
     EXPECT_TRUE(FilesIn(folder.path()).isEmpty());
+}
+
+// Without a valid signature the newer program shows as not signed and is not installed; the
+// definition files still come, and the log says why the program did not.
+TEST_F(UpdateDialog, AnUnsignedProgramIsShownAndNotInstalled) {
+    InstallDefinition(QStringLiteral("cf_en_221.cfg"));
+    OfferProfileAndGerman(false);
+    ModalDialogs dialogs;
+    dialogs
+        .then([](QWidget* dialog) {
+            EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblOkKELPProfile"))->text(),
+                      QStringLiteral("not signed"));
+            dialog->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        })
+        .press(QStringLiteral("btnOk"));
+    bool refresh = false;
+    dialogs.run([&] { refresh = RunUpdateDialog(nullptr, Settings()); });
+    ASSERT_EQ(dialogs.seen().size(), 2);
+    EXPECT_EQ(dialogs.seen()[1].className, QStringLiteral("TdlgTransferError"));
+    EXPECT_TRUE(dialogs.seen()[1].contains(
+        QStringLiteral("kelpprofile 1.0.5 is offered but not installed: the update description "
+                       "is not signed: kelptools.xml.sig: HTTP status 404")));
+    EXPECT_TRUE(refresh);
+    EXPECT_EQ(FilesIn(folder.path()),
+              (QStringList{QStringLiteral("cf_de_221.cfg"), QStringLiteral("cf_en_221.cfg")}));
 }
 
 TEST_F(UpdateDialog, AnUnreachableServerShowsTheLogFirst) {
@@ -132,7 +165,7 @@ TEST_F(UpdateDialog, CustomFunctionsOnlyStillTellsAboutOfferedPrograms) {
 
 TEST_F(UpdateDialog, AFailedDownloadShowsTheLogAndTheDialogStillEndsWithOK) {
     OfferProfileAndGerman();
-    server.respond(QStringLiteral("cf_de_221.cfg"), {404, "gone", 0, 0, false});
+    server.respond(QStringLiteral("cf_de_221.cfg"), {404, "gone", 0, 0, false, 0});
     ModalDialogs dialogs;
     dialogs.then(TickAndPressOK({}))
         .press(QStringLiteral("btnOk"))

@@ -17,12 +17,10 @@ TEST(DownloadNames, DefinitionAndProgramFileNames) {
     EXPECT_TRUE(IsDefinitionFileName(QStringLiteral("CF_EN_221.CFG")));
     for (const char* name : {"cf_en_2210.cfg", "kelpconfig", "cf_e/_221.cfg", "xcf_en_221.cfg"})
         EXPECT_FALSE(IsDefinitionFileName(QString::fromLatin1(name))) << name;
-    const QString config = QStringLiteral("kelpconfig");
-    for (const char* name :
-         {"kelpconfig", "KelpDump", "kelptupd.sav", "kelpprofile", "kelpdump.bin"})
-        EXPECT_TRUE(IsProgramFileName(QString::fromLatin1(name), config)) << name;
-    for (const char* name : {"kelpconfig.bin", "KELPCONFIG.BIN", "kelpdump-1.2", "kelp"})
-        EXPECT_FALSE(IsProgramFileName(QString::fromLatin1(name), config)) << name;
+    for (const char* name : {"kelpconfig", "kelpdump", "kelpprofile", "kelptupd"})
+        EXPECT_TRUE(IsFamilyProgram(QString::fromLatin1(name))) << name;
+    for (const char* name : {"kelptool", "kelpsim", "KelpDump", "kelpdump.bin", ""})
+        EXPECT_FALSE(IsFamilyProgram(QString::fromLatin1(name))) << name;
 }
 
 TEST(DownloadNames, FindInListLogsEachComparison) {

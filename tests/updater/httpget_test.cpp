@@ -24,7 +24,10 @@ bool Get(const QString& url, const THttpSettings& settings, QByteArray& body,
     body.clear();
     QBuffer buffer(&body);
     buffer.open(QIODevice::WriteOnly);
-    return HttpGetToStream(url, settings, buffer, failure);
+    const THttpResult result = HttpGetToStream(url, settings, buffer);
+    if (failure)
+        *failure = result.failure;
+    return result.ok;
 }
 
 TEST(HttpGet, StatusDecidesAndOnlyUnperformedRequestsAreRepeated) {
@@ -37,7 +40,7 @@ TEST(HttpGet, StatusDecidesAndOnlyUnperformedRequestsAreRepeated) {
                           {300, false}, {404, false}, {500, false}};
     for (const Case& c : cases) {
         const QString path = QStringLiteral("s%1").arg(c.status);
-        server.respond(path, {c.status, "body", 0, 0, false});
+        server.respond(path, {c.status, "body", 0, 0, false, 0});
         QByteArray body;
         EXPECT_EQ(Get(server.baseUrl() + path, Quick(), body), c.ok) << c.status;
         if (c.ok) {
@@ -84,7 +87,7 @@ TEST(HttpGet, GivesUpAfterThreeAttempts) {
 
 TEST(HttpGet, ASilentServerTimesOut) {
     HttpTestServer server;
-    server.respond(QStringLiteral("slow"), {200, "late", 3000, 0, false});
+    server.respond(QStringLiteral("slow"), {200, "late", 3000, 0, false, 0});
     THttpSettings settings = Quick();
     settings.transferTimeoutMs = 200;
     QByteArray body;
@@ -99,7 +102,7 @@ TEST(HttpGet, ASilentServerTimesOut) {
 TEST(HttpGet, ASlowButSteadyLineStillArrives) {
     HttpTestServer server;
     const QByteArray data(4000, 'k');
-    server.respond(QStringLiteral("steady"), {200, data, 100, 150, false});
+    server.respond(QStringLiteral("steady"), {200, data, 100, 150, false, 0});
     THttpSettings settings = Quick();
     settings.transferTimeoutMs = 400;
     QByteArray body;
@@ -109,24 +112,29 @@ TEST(HttpGet, ASlowButSteadyLineStillArrives) {
 
 TEST(HttpGet, ABrokenDownloadLeavesNoFileUnderItsName) {
     HttpTestServer server;
-    server.respond(QStringLiteral("big.bin"), {200, QByteArray(100000, 'b'), 0, 0, true});
+    server.respond(QStringLiteral("big.bin"), {200, QByteArray(100000, 'b'), 0, 0, true, 0});
     server.serve(QStringLiteral("good.bin"), "new");
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("big.bin"));
-    QString failure;
-    EXPECT_FALSE(
-        HttpGetToFile(server.baseUrl() + QStringLiteral("big.bin"), target, Quick(), {}, &failure));
+    EXPECT_FALSE(HttpGetToFile(server.baseUrl() + QStringLiteral("big.bin"), target, Quick()).ok);
     EXPECT_TRUE(FilesIn(dir.path()).isEmpty()) << FilesIn(dir.path()).join(' ').toStdString();
 
     // An existing file stays as it was when the new one is refused, and is replaced otherwise.
     const QString good = dir.filePath(QStringLiteral("good.bin"));
-    ASSERT_TRUE(HttpGetToFile(server.baseUrl() + QStringLiteral("good.bin"), good, Quick()));
+    ASSERT_TRUE(HttpGetToFile(server.baseUrl() + QStringLiteral("good.bin"), good, Quick()).ok);
     EXPECT_EQ(FileBytes(good), QByteArray("new"));
     server.serve(QStringLiteral("good.bin"), "newer");
-    const TDownloadCheck refuse = [](const QByteArray&) { return QStringLiteral("refused"); };
-    EXPECT_FALSE(HttpGetToFile(server.baseUrl() + QStringLiteral("good.bin"), good, Quick(), refuse,
-                               &failure));
-    EXPECT_EQ(failure, QStringLiteral("refused"));
+    // The check sees the complete download.
+    QByteArray checked;
+    const TDownloadCheck refuse = [&checked](const QString& path) {
+        checked = FileBytes(path);
+        return QStringLiteral("refused");
+    };
+    const THttpResult refused =
+        HttpGetToFile(server.baseUrl() + QStringLiteral("good.bin"), good, Quick(), refuse);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.failure, QStringLiteral("refused"));
+    EXPECT_EQ(checked, QByteArray("newer"));
     EXPECT_EQ(FileBytes(good), QByteArray("new"));
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("good.bin")});
 }

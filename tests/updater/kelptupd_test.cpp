@@ -67,7 +67,8 @@ TEST_F(KelptupdProgram, WaitsForTheProgramReplacesItAndStartsTheNewOne) {
     EXPECT_TRUE(QFileInfo(old).isExecutable());
     QElapsedTimer waited;
     waited.start();
-    while (!QFileInfo::exists(At(QStringLiteral("started.txt"))) && waited.elapsed() < 5000)
+    // The shell creates the file before it writes the line.
+    while (FileBytes(At(QStringLiteral("started.txt"))) != "started\n" && waited.elapsed() < 5000)
         QThread::msleep(20);
     EXPECT_EQ(FileBytes(At(QStringLiteral("started.txt"))), QByteArray("started\n"));
     EXPECT_TRUE(LogText().contains(QStringLiteral("installed ") + old)) << LogText().toStdString();

@@ -18,26 +18,29 @@ protected:
 
 TEST_F(ProgramInstall, TheDownloadBecomesTheProgramAndTheOldOneTheBackup) {
     struct Case {
-        const char* download;
+        const char* what;
         QStringList before;
+        QStringList after;
     };
     const Case cases[] = {
-        {"kelpdump-1.2.0", {"kelpdump", "kelpdump-1.2.0", "kelpdump.bin", "kelpdump.sav"}},
-        {"kelpdump.bin", {"kelpdump", "kelpdump.bin"}},
+        {"installed, with an older backup",
+         {"kelpdump", "kelpdump.bin", "kelpdump.sav"},
+         {"kelpdump", "kelpdump.sav"}},
+        {"not installed yet", {"kelpdump.bin"}, {"kelpdump"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.download);
+        SCOPED_TRACE(c.what);
         for (const QString& name : FilesIn(dir.path()))
             QFile::remove(At(name));
         for (const QString& name : c.before)
             WriteBytes(At(name), "old " + name.toUtf8());
-        WriteBytes(At(QString::fromLatin1(c.download)), "new");
-        ASSERT_TRUE(InstallDownloadedProgram(Folder(), QStringLiteral("kelpdump"),
-                                             QString::fromLatin1(c.download), log));
-        EXPECT_EQ(FilesIn(dir.path()),
-                  (QStringList{QStringLiteral("kelpdump"), QStringLiteral("kelpdump.sav")}));
+        WriteBytes(At(QStringLiteral("kelpdump.bin")), "new");
+        ASSERT_TRUE(ReplaceProgram(Folder(), QStringLiteral("kelpdump"), log));
+        EXPECT_EQ(FilesIn(dir.path()), c.after);
         EXPECT_EQ(FileBytes(At(QStringLiteral("kelpdump"))), QByteArray("new"));
-        EXPECT_EQ(FileBytes(At(QStringLiteral("kelpdump.sav"))), QByteArray("old kelpdump"));
+        if (c.after.size() > 1) {
+            EXPECT_EQ(FileBytes(At(QStringLiteral("kelpdump.sav"))), QByteArray("old kelpdump"));
+        }
         EXPECT_TRUE(QFile::permissions(At(QStringLiteral("kelpdump"))) & QFile::ExeOwner);
     }
     EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
@@ -45,23 +48,33 @@ TEST_F(ProgramInstall, TheDownloadBecomesTheProgramAndTheOldOneTheBackup) {
 
 TEST_F(ProgramInstall, AMissingDownloadChangesNothing) {
     WriteBytes(At(QStringLiteral("kelpdump")), "old");
-    EXPECT_FALSE(InstallDownloadedProgram(Folder(), QStringLiteral("kelpdump"),
-                                          QStringLiteral("kelpdump-9"), log));
+    EXPECT_FALSE(ReplaceProgram(Folder(), QStringLiteral("kelpdump"), log));
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("kelpdump")});
 }
 
-// A download that cannot take the name .bin is reported and the program stays as it was.
-TEST_F(ProgramInstall, ADownloadThatCannotBeRenamedIsLogged) {
-    WriteBytes(At(QStringLiteral("kelpdump")), "old");
-    WriteBytes(At(QStringLiteral("kelpdump-2")), "new");
-    // A folder in the way of kelpdump.bin cannot be removed as a file.
-    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("kelpdump.bin/inside")));
-    EXPECT_FALSE(InstallDownloadedProgram(Folder(), QStringLiteral("kelpdump"),
-                                          QStringLiteral("kelpdump-2"), log));
-    EXPECT_TRUE(log.contains(QStringLiteral("renaming kelpdump-2 to kelpdump.bin in folder ") +
-                             Folder() + QStringLiteral(" fail.")))
-        << log.join('\n').toStdString();
-    EXPECT_EQ(FileBytes(At(QStringLiteral("kelpdump"))), QByteArray("old"));
+// Links in the folder are names to be moved or refused, never files to be written or made
+// runnable.
+TEST_F(ProgramInstall, LinksAreNeverFollowed) {
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("target"));
+    WriteBytes(target, "outside");
+    const QFileDevice::Permissions before = QFile::permissions(target);
+
+    ASSERT_TRUE(QFile::link(target, At(QStringLiteral("kelpdump.bin"))));
+    EXPECT_FALSE(ReplaceProgram(Folder(), QStringLiteral("kelpdump"), log));
+    EXPECT_TRUE(log.join('\n').contains(QStringLiteral("a link, not a download")));
+    EXPECT_EQ(QFile::permissions(target), before);
+    QFile::remove(At(QStringLiteral("kelpdump.bin")));
+
+    // A link in the program's place becomes the backup; the new program takes its name.
+    ASSERT_TRUE(QFile::link(target, At(QStringLiteral("kelpdump"))));
+    WriteBytes(At(QStringLiteral("kelpdump.bin")), "new");
+    ASSERT_TRUE(ReplaceProgram(Folder(), QStringLiteral("kelpdump"), log));
+    EXPECT_FALSE(QFileInfo(At(QStringLiteral("kelpdump"))).isSymLink());
+    EXPECT_EQ(FileBytes(At(QStringLiteral("kelpdump"))), QByteArray("new"));
+    EXPECT_TRUE(QFileInfo(At(QStringLiteral("kelpdump.sav"))).isSymLink());
+    EXPECT_EQ(FileBytes(target), QByteArray("outside"));
+    EXPECT_EQ(QFile::permissions(target), before);
 }
 
 } // namespace

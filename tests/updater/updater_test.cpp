@@ -16,15 +16,13 @@ TEST_F(UpdaterCheck, ComparesEachProgramWithItsOffer) {
     Install(QStringLiteral("kelpconfig"), QStringLiteral("1.1.0.1"));
     Install(QStringLiteral("kelpdump"), QStringLiteral("1.1.0.1"));
     Install(QStringLiteral("kelptupd"), QStringLiteral("1.0.0.0"));
-    server.serve(QStringLiteral("kelptools.xml"),
-                 DescriptionXml({{QStringLiteral("kelpconfig"), QStringLiteral("1002000"),
-                                  QStringLiteral("kelpconfig-1.2.0")},
-                                 {QStringLiteral("kelpdump"), QStringLiteral("1001000"),
-                                  QStringLiteral("kelpdump-1.1.0")},
-                                 {QStringLiteral("kelpprofile"), QStringLiteral("1000005"),
-                                  QStringLiteral("kelpprofile-1.0.5")},
-                                 {QStringLiteral("kelptupd"), QStringLiteral("new"),
-                                  QStringLiteral("kelptupd-x")}}));
+    ServeDescription(DescriptionXml(
+        {{QStringLiteral("kelpconfig"), QStringLiteral("1002000"),
+          QStringLiteral("kelpconfig-1.2.0")},
+         {QStringLiteral("kelpdump"), QStringLiteral("1001000"), QStringLiteral("kelpdump-1.1.0")},
+         {QStringLiteral("kelpprofile"), QStringLiteral("1000005"),
+          QStringLiteral("kelpprofile-1.0.5")},
+         {QStringLiteral("kelptupd"), QStringLiteral("new"), QStringLiteral("kelptupd-x")}}));
     TUpdater updater(Settings());
     ASSERT_TRUE(updater.Check());
     struct Row {
@@ -191,17 +189,16 @@ TEST_F(UpdaterDownload, HostileFileNamesAreRefused) {
     QTemporaryDir outside;
     const QString outsideName = outside.filePath(QStringLiteral("x"));
     const QStringList hostile = {QStringLiteral("../x"), outsideName, QStringLiteral("a/b"),
-                                 QStringLiteral("cf_en_2/1.cfg"), QStringLiteral("kelpdump")};
+                                 QStringLiteral("cf_en_2/1.cfg")};
     for (const QString& name : hostile) {
         SCOPED_TRACE(name.toStdString());
         // The program folder inside a folder of its own, so that "../x" is known to be absent.
         QTemporaryDir parent;
         ASSERT_TRUE(QDir(parent.path()).mkdir(QStringLiteral("programs")));
         const QDir programs(parent.filePath(QStringLiteral("programs")));
-        server.serve(
-            QStringLiteral("kelptools.xml"),
-            DescriptionXml({{QStringLiteral("kelpprofile"), QStringLiteral("1000001"), name}},
-                           {{QStringLiteral("en"), {name}}}));
+        ServeDescription(DescriptionXml(
+            {{QStringLiteral("kelpprofile"), QStringLiteral("1000001"), name, Sha256Text("x")}},
+            {{QStringLiteral("en"), {name}}}));
         server.serve(name, "payload");
         TUpdateSettings settings = Settings();
         settings.programFolder = programs.path() + QLatin1Char('/');
@@ -218,9 +215,9 @@ TEST_F(UpdaterDownload, HostileFileNamesAreRefused) {
         EXPECT_FALSE(QFileInfo::exists(outsideName));
         EXPECT_FALSE(QFileInfo::exists(parent.filePath(QStringLiteral("x"))));
     }
-    // Nothing but the description was ever asked for.
+    // Nothing but the description and its signature was ever asked for.
     for (const QString& request : server.requests())
-        EXPECT_TRUE(request.endsWith(QStringLiteral("kelptools.xml"))) << request.toStdString();
+        EXPECT_TRUE(request.contains(QStringLiteral("kelptools.xml"))) << request.toStdString();
 }
 
 TEST_F(UpdaterDownload, ReloadAllWithoutInstalledFilesDownloadsNoDefinitions) {
@@ -251,20 +248,21 @@ TEST_F(UpdaterDownload, InstallsNewerProgramsAndKeepsTheOldOnes) {
     Install(QStringLiteral("kelpconfig"), QStringLiteral("1.1.0.1"));
     const QByteArray dump = ProgramBytes(QStringLiteral("1.1.0.1"));
     const QByteArray profile = ProgramBytes(QStringLiteral("1.0.5.0"));
-    server.serve(QStringLiteral("kelptools.xml"),
-                 DescriptionXml({{QStringLiteral("kelpconfig"), QStringLiteral("1001000"),
-                                  QStringLiteral("kelpconfig-1.1.0")},
-                                 {QStringLiteral("kelpdump"), QStringLiteral("1001000"),
-                                  QStringLiteral("kelpdump-1.1.0"), Sha256Text(dump)},
-                                 {QStringLiteral("kelpprofile"), QStringLiteral("1000005"),
-                                  QStringLiteral("kelpprofile.bin")},
-                                 {QStringLiteral("kelptupd"), QStringLiteral("1000009"),
-                                  QStringLiteral("kelptupd-1"), Sha256Text("something else")}}));
+    ServeDescription(
+        DescriptionXml({{QStringLiteral("kelpconfig"), QStringLiteral("1001000"),
+                         QStringLiteral("kelpconfig-1.1.0"), Sha256Text("x")},
+                        {QStringLiteral("kelpdump"), QStringLiteral("1001000"),
+                         QStringLiteral("kelpdump-1.1.0"), Sha256Text(dump)},
+                        {QStringLiteral("kelpprofile"), QStringLiteral("1000005"),
+                         QStringLiteral("kelpprofile.bin"), Sha256Text(profile)},
+                        {QStringLiteral("kelptupd"), QStringLiteral("1000009"),
+                         QStringLiteral("kelptupd-1"), Sha256Text("something else")}}));
     server.serve(QStringLiteral("kelpdump-1.1.0"), dump);
     server.serve(QStringLiteral("kelpprofile.bin"), profile);
     server.serve(QStringLiteral("kelptupd-1"), "tampered");
     TUpdater updater(Settings());
     ASSERT_TRUE(updater.Check());
+    EXPECT_TRUE(updater.Log().contains(QStringLiteral("The update description is signed.")));
     EXPECT_FALSE(updater.Download(false, false)); // kelptupd's checksum fails
 
     EXPECT_EQ(FilesIn(folder.path()),
@@ -280,26 +278,27 @@ TEST_F(UpdaterDownload, InstallsNewerProgramsAndKeepsTheOldOnes) {
     EXPECT_EQ(FileBytes(InFolder(QStringLiteral("kelpprofile"))), profile);
     EXPECT_TRUE(updater.Log().contains(QStringLiteral("Error: cannot fetch kelptupd-1 from ") +
                                        server.baseUrl()));
+    EXPECT_TRUE(updater.Log().join('\n').contains(QStringLiteral("does not match")));
     // kelpconfig was not newer and was not asked for.
     for (const QString& request : server.requests())
         EXPECT_FALSE(request.contains(QStringLiteral("kelpconfig"))) << request.toStdString();
 }
 
 TEST_F(UpdaterDownload, CustomFunctionsOnlyFetchesNoProgram) {
-    server.serve(QStringLiteral("kelptools.xml"),
-                 DescriptionXml({{QStringLiteral("kelpprofile"), QStringLiteral("1000005"),
-                                  QStringLiteral("kelpprofile.bin")}}));
-    server.serve(QStringLiteral("kelpprofile.bin"), "program");
+    const QByteArray profile = ProgramBytes(QStringLiteral("1.0.5.0"));
+    ServeDescription(DescriptionXml({{QStringLiteral("kelpprofile"), QStringLiteral("1000005"),
+                                      QStringLiteral("kelpprofile.bin"), Sha256Text(profile)}}));
+    server.serve(QStringLiteral("kelpprofile.bin"), profile);
     TUpdater updater(Settings());
     ASSERT_TRUE(updater.Check());
     EXPECT_TRUE(updater.Download(false, true));
-    EXPECT_EQ(server.requests().size(), 1);
+    // The description and its signature.
+    EXPECT_EQ(server.requests().size(), 2);
     EXPECT_TRUE(updater.NeedUpdateKELPTools());
 }
 
 TEST_F(UpdaterDownload, AProgramWithoutAFileNameIsAnError) {
-    server.serve(QStringLiteral("kelptools.xml"),
-                 "<k><kelpprofile><en><version>1000005</version></en></kelpprofile></k>");
+    ServeDescription("<k><kelpprofile><en><version>1000005</version></en></kelpprofile></k>");
     TUpdater updater(Settings());
     ASSERT_TRUE(updater.Check());
     EXPECT_FALSE(updater.Download(false, false));

@@ -4,6 +4,7 @@
 #include "support/httptestserver.h"
 #include "support/tempenv.h"
 #include "updater/updatesettings.h"
+#include "updater/updatesignature.h"
 #include "updater/versionnumbers.h"
 
 #include <QDir>
@@ -65,10 +66,29 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// A program file of the family: some code bytes around the version marker.
+// The ELF header of the test program itself: that of a program for this machine.
+inline QByteArray OwnElfHeader() {
+    QFile self(QStringLiteral("/proc/self/exe"));
+    return self.open(QIODevice::ReadOnly) ? self.read(64) : QByteArray();
+}
+
+// A program file of the family for this machine: an ELF header, some code bytes and the
+// version marker.
 inline QByteArray ProgramBytes(const QString& version) {
-    return QByteArray(300, '\x7f') + VersionMarker(version) + QByteArray(1, '\0') +
+    return OwnElfHeader() + QByteArray(300, '\x7f') + VersionMarker(version) + QByteArray(1, '\0') +
            QByteArray(200, '\x01');
+}
+
+// A key of the tests' own (tests/data/keys): "test-update.pem" is the public key the tests'
+// updaters trust, "test-update-private.pem" its private half, "other-private.pem" a key they
+// do not trust.
+inline QByteArray TestKey(const QString& name) {
+    return FileBytes(QStringLiteral(KELP_SOURCE_DIR "/tests/data/keys/") + name);
+}
+
+inline QByteArray TestSignature(const QByteArray& description,
+                                const QString& key = QStringLiteral("test-update-private.pem")) {
+    return SignUpdateDescription(description, TestKey(key));
 }
 
 // Fixture: a program folder, the update server double and settings pointing at both.
@@ -80,8 +100,11 @@ protected:
         settings.programFolder = folder.path() + QLatin1Char('/');
         settings.language = QStringLiteral("en");
         settings.http.transferTimeoutMs = 5000;
+        settings.http.requestDeadlineMs = 20000;
+        settings.updateDeadlineMs = 60000;
         settings.http.firstRetryMs = 0;
         settings.http.secondRetryMs = 0;
+        settings.publicKey = TestKey(QStringLiteral("test-update.pem"));
         return settings;
     }
     QString InFolder(const QString& name) const { return QDir(folder.path()).filePath(name); }
@@ -90,6 +113,17 @@ protected:
     }
     void InstallDefinition(const QString& name) const {
         WriteBytes(InFolder(name), DefinitionFileBytes());
+    }
+    // Serves the description and its signature made with the tests' key.
+    void ServeDescription(const QByteArray& xml) {
+        server.serve(QStringLiteral("kelptools.xml"), xml);
+        server.serve(QStringLiteral("kelptools.xml.sig"), TestSignature(xml));
+    }
+    static void SetTimeLimits(TUpdateSettings& settings, int silenceMs, int requestMs,
+                              int updateMs) {
+        settings.http.transferTimeoutMs = silenceMs;
+        settings.http.requestDeadlineMs = requestMs;
+        settings.updateDeadlineMs = updateMs;
     }
 
     // The user's folders (definition files among them) lie in a temporary home.

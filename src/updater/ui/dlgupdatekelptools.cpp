@@ -147,6 +147,9 @@ void TdlgUpdateKELPTools::ShowLog() {
     // the window that opens it.
     TdlgTransferError error(isVisible() ? this : parentWidget());
     error.SetLog(m_updater->Log());
+    // The update log names servers, files and reasons in long lines: wrapped, each can be read
+    // whole.
+    error.mmo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The errors stand at the end of a long log.
     error.mmo->moveCursor(QTextCursor::End);
     error.mmo->moveCursor(QTextCursor::StartOfBlock);
