@@ -1,6 +1,7 @@
 # Installation under any prefix (GNUInstallDirs) and the Debian package (CPack DEB).
 #
-#   PREFIX/bin                                    kelpconfig kelpdump kelptool kelptupd kelpsim
+#   PREFIX/bin                                    kelpconfig kelpdump kelptool kelpsim, and
+#                                                 kelptupd unless package-managed
 #   PREFIX/share/kelptools/cf, .../layout         definition files, the example tab layout
 #   PREFIX/share/applications, metainfo, mime/packages, icons/hicolor, man/man1,
 #   bash-completion/completions, doc/kelptools    desktop integration and documentation
@@ -11,7 +12,16 @@
 set(KELP_PACKAGE_NAME kelptools)
 set(KELP_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/${KELP_PACKAGE_NAME})
 
-foreach(program kelpconfig kelpdump kelptool kelptupd kelpsim)
+# kelptupd puts downloaded programs in place; a package-managed installation downloads none,
+# so the package leaves it out.
+set(kelp_installed_programs kelpconfig kelpdump kelptool kelpsim)
+set(kelp_man_exclude)
+if(KELP_PACKAGED)
+    set(kelp_man_exclude PATTERN kelptupd.1.gz EXCLUDE)
+else()
+    list(APPEND kelp_installed_programs kelptupd)
+endif()
+foreach(program IN LISTS kelp_installed_programs)
     if(TARGET ${program})
         install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     endif()
@@ -32,7 +42,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/kelptools.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(DIRECTORY ${KELP_GENERATED_SHARE}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(DIRECTORY ${KELP_GENERATED_SHARE}/man/ DESTINATION ${CMAKE_INSTALL_MANDIR}
-    FILES_MATCHING PATTERN "*.1.gz")
+    FILES_MATCHING PATTERN "*.1.gz" ${kelp_man_exclude})
 install(DIRECTORY ${KELP_GENERATED_SHARE}/bash-completion/
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion)
 install(FILES ${CMAKE_SOURCE_DIR}/data/debian/copyright ${KELP_GENERATED_SHARE}/doc/changelog.gz

@@ -35,7 +35,9 @@ void PrintCheck(const TUpdater& updater) {
     bool newer = false;
     for (int i = 0; i < TUpdater::ProgramCount; ++i)
         newer = newer || updater.Program(i).newer;
-    if (newer && !updater.ProgramRefusal().isEmpty())
+    for (const QString& note : updater.PackageManagerNotes())
+        Out() << note << "\n";
+    if (newer && updater.PackageManagerNotes().isEmpty() && !updater.ProgramRefusal().isEmpty())
         Out() << "Newer programs are offered but will not be installed: "
               << updater.ProgramRefusal() << "\n";
 }
@@ -75,6 +77,9 @@ int RunUpdate(const QStringList& arguments) {
             IncludeTrailingPathDelimiter(parser.value(QStringLiteral("program-folder")));
     Out() << "Update server: " << settings.baseUrl << "\n"
           << "Program folder: " << settings.programFolder << "\n";
+    if (settings.packageManaged)
+        Out() << "Definition folder: " << settings.DefinitionFolder()
+              << " (the programs belong to the package manager)\n";
     Out().flush();
 
     TUpdater updater(settings);

@@ -243,6 +243,20 @@ QString rsupdprogramrefused(const QString& name, const QString& version, const Q
         .arg(name, version, reason);
 }
 
+QString rsupdpackagemanager() {
+    return QCoreApplication::translate("KelpTexts", "package manager");
+}
+
+QString rsupdcannotmakefolder(const QString& folder) {
+    return QCoreApplication::translate("KelpTexts", "cannot create the folder %1").arg(folder);
+}
+
+QString rsupdpackageavailable(const QString& title, const QString& version) {
+    return QCoreApplication::translate(
+               "KelpTexts", "%1 %2 is available; install it through your package manager")
+        .arg(title, version);
+}
+
 QString rsupdnosha256(const QString& name) {
     return QCoreApplication::translate("KelpTexts", "the description gives no sha256 for %1")
         .arg(name);

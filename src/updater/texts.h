@@ -75,6 +75,10 @@ QString rsupdsigned();
 
 // Why a downloaded program is not installed.
 QString rsupdprogramrefused(const QString& name, const QString& version, const QString& reason);
+// A package-managed installation: a newer program is the package manager's to install.
+QString rsupdpackagemanager();
+QString rsupdcannotmakefolder(const QString& folder);
+QString rsupdpackageavailable(const QString& title, const QString& version);
 QString rsupdnosha256(const QString& name);
 QString rsupdnotaprogram();
 QString rsupdwrongmachine();

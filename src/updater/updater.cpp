@@ -25,6 +25,17 @@ namespace {
 // A signature file is 64 bytes or their base64 text.
 constexpr qint64 MaxSignatureBytes = 1024;
 
+// The name users know a program of the family by.
+QString ProgramTitle(const QString& name) {
+    if (name == kelp::ProgramKELPConfig)
+        return QStringLiteral("KELPConfig");
+    if (name == kelp::ProgramKELPDump)
+        return QStringLiteral("KELPDump");
+    if (name == kelp::ProgramKELPProfile)
+        return QStringLiteral("KELPProfile");
+    return name;
+}
+
 // Empty when the file at path matches sha256 or the description gives none.
 QString SumProblem(const QString& path, const QString& sha256) {
     if (sha256.isEmpty())
@@ -165,6 +176,10 @@ void TUpdater::CheckSignature() {
 }
 
 void TUpdater::DecidePrograms() {
+    if (m_settings.packageManaged) {
+        DecidePackagedPrograms();
+        return;
+    }
     bool anyNewer = false;
     for (const TProgramState& program : m_programs)
         anyNewer = anyNewer || program.newer;
@@ -179,6 +194,30 @@ void TUpdater::DecidePrograms() {
         if (program.newer && !installable)
             program.resultText = rsupdnotsigned();
     }
+}
+
+// The package manager owns the program files: nothing is downloaded, so no signature is needed,
+// and only the programs this installation has are worth a word (kelptupd has no job there).
+void TUpdater::DecidePackagedPrograms() {
+    for (TProgramState& program : m_programs) {
+        if (program.offeredText.isEmpty())
+            continue;
+        program.newer = program.newer && program.installed != 0;
+        program.update = false;
+        program.resultText = program.newer ? rsupdpackagemanager() : rsupdno();
+    }
+    m_log.append(PackageManagerNotes());
+}
+
+QStringList TUpdater::PackageManagerNotes() const {
+    QStringList notes;
+    if (!m_settings.packageManaged)
+        return notes;
+    for (const TProgramState& program : m_programs) {
+        if (program.newer)
+            notes.append(rsupdpackageavailable(ProgramTitle(program.name), program.offeredText));
+    }
+    return notes;
 }
 
 void TUpdater::CompareDefinitions() {
@@ -236,7 +275,7 @@ bool TUpdater::Download(bool reloadAllCF, bool onlyCF) {
     for (const QLatin1StringView name : {kelp::ProgramUpdater, kelp::ProgramKELPProfile,
                                          kelp::ProgramKELPDump, kelp::ProgramKELPConfig}) {
         const TProgramState& program = ProgramNamed(name);
-        if (!program.newer)
+        if (!program.newer || m_settings.packageManaged)
             continue;
         // Offered, but this update may not install it: reported instead.
         const QString refusal = ProgramRefusal();
@@ -265,8 +304,8 @@ bool TUpdater::DownloadFiles(const QStringList& files) {
 }
 
 bool TUpdater::DownloadFile(const QString& file) {
-    m_log.append(QStringLiteral("Downloading: ") + file + QStringLiteral(" To ") +
-                 m_settings.programFolder + file);
+    const QString folder = m_settings.DefinitionFolder();
+    m_log.append(QStringLiteral("Downloading: ") + file + QStringLiteral(" To ") + folder + file);
     if (!IsDefinitionFileName(file)) {
         m_log.append(QStringLiteral("Error: refused file name \"") + file + QLatin1Char('"'));
         return false;
@@ -282,7 +321,12 @@ bool TUpdater::DownloadFile(const QString& file) {
             return error.message();
         }
     };
-    if (!Fetch(file, QDir(m_settings.programFolder).filePath(file), MaxIniFileSize, check))
+    // The user's folder for definition files may not exist yet.
+    if (!QDir().mkpath(folder)) {
+        m_log.append(rsupdcannotmakefolder(folder));
+        return false;
+    }
+    if (!Fetch(file, QDir(folder).filePath(file), MaxIniFileSize, check))
         return false;
     ++m_cfDownloaded;
     return true;

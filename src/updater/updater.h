@@ -54,6 +54,9 @@ public:
     // signed); empty when they may. The one place that decides whether an offered program is
     // downloaded or only reported.
     QString ProgramRefusal() const;
+    // A package-managed installation: one sentence per newer program of the installation, that
+    // it is available from the package manager. Empty otherwise.
+    QStringList PackageManagerNotes() const;
     // Number of definition files written by Download.
     int DefinitionFilesDownloaded() const { return m_cfDownloaded; }
 
@@ -75,6 +78,7 @@ private:
     void CompareProgram(TProgramState& program);
     void CheckSignature();
     void DecidePrograms();
+    void DecidePackagedPrograms();
     void CompareDefinitions();
     void CompareLanguage(int index, const QString& language, int& offeredHighest);
     bool DownloadFiles(const QStringList& files);

@@ -2,6 +2,7 @@
 
 #include "shell/config.h"
 #include "shell/configkeys.h"
+#include "shell/installation.h"
 #include "shell/paths.h"
 #include "updater/updatesignature.h"
 
@@ -41,5 +42,7 @@ TUpdateSettings TUpdateSettings::FromConfiguration(const QString& configFile) {
     settings.http.requestDeadlineMs = DeadlineMs(configFile, ConfigKey::RequestDeadline);
     settings.updateDeadlineMs = DeadlineMs(configFile, ConfigKey::UpdateDeadline);
     settings.publicKey = BuiltInUpdatePublicKey();
+    settings.packageManaged = IsPackageManaged();
+    settings.userCFFolder = GetUserCFFolder();
     return settings;
 }

@@ -20,11 +20,20 @@ struct TUpdateSettings {
     TDescriptionLimits limits;
     // The key the description's signature must verify with (PEM): the built-in one.
     QByteArray publicKey;
+    // The programs belong to a package manager: a newer program is only reported, and new
+    // definition files go to userCFFolder instead of the program folder.
+    bool packageManaged = false;
+    // The user's folder for definition files (with a trailing delimiter).
+    QString userCFFolder;
+
+    // Where downloaded definition files go.
+    QString DefinitionFolder() const { return packageManaged ? userCFFolder : programFolder; }
 
     // The settings of the configuration file configFile: proxy ("UseProxy", "ProxyHost",
     // "ProxyPort"), time limits ("RequestDeadline", "UpdateDeadline"), language and server
     // ("UpdateURL", overridden by the environment variable KELP_UPDATE_URL); the program
-    // folder is the running program's folder, the public key the built-in one.
+    // folder is the running program's folder, the public key the built-in one; whether the
+    // programs are package-managed comes from the build.
     static TUpdateSettings FromConfiguration(const QString& configFile);
 };
 

@@ -65,6 +65,11 @@ void TdlgUpdateKELPTools::BuildControls() {
     lblOkKELPTUpd = AddLabel(QStringLiteral("lblOkKELPTUpd"), QString());
     lblOkCF = AddLabel(QStringLiteral("lblOkCF"), QString());
     lblUpdateIs = AddLabel(QStringLiteral("lblUpdateIs"), rsupdupdateis());
+    // Only a package-managed installation shows it: which newer programs its package manager
+    // offers.
+    lblPackageManager = AddLabel(QStringLiteral("lblPackageManager"), QString());
+    lblPackageManager->setWordWrap(true);
+    lblPackageManager->hide();
 
     chkReloadCF = new QCheckBox(rsupdreloadcf(), this);
     chkReloadCF->setObjectName(QStringLiteral("chkReloadCF"));
@@ -104,6 +109,7 @@ void TdlgUpdateKELPTools::BuildControls() {
     layout->setContentsMargins(16, 14, 16, 12);
     layout->setSpacing(8);
     layout->addLayout(grid);
+    layout->addWidget(lblPackageManager);
     layout->addSpacing(6);
     layout->addWidget(chkReloadCF);
     layout->addWidget(chkOnlyCF);
@@ -140,6 +146,9 @@ void TdlgUpdateKELPTools::ShowCheck() {
     lblInstCF->setText(m_updater->InstalledCFText());
     lblAvailCF->setText(m_updater->OfferedCFText());
     lblOkCF->setText(m_updater->CFResultText());
+    const QStringList notes = m_updater->PackageManagerNotes();
+    lblPackageManager->setText(notes.join(QLatin1Char('\n')));
+    lblPackageManager->setVisible(!notes.isEmpty());
 }
 
 void TdlgUpdateKELPTools::ShowLog() {

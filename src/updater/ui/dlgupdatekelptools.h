@@ -49,6 +49,7 @@ public:
     QLabel* lblOkKELPTUpd;
     QLabel* lblOkCF;
     QLabel* lblUpdateIs;
+    QLabel* lblPackageManager;
     QCheckBox* chkReloadCF;
     QCheckBox* chkOnlyCF;
     QPushButton* btnOK;
