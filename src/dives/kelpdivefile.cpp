@@ -5,6 +5,7 @@
 
 #include "shell/paths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,8 +37,9 @@ QByteArray ReadSection(const QByteArray& file, qsizetype& offset, quint32 length
                        const QString& fileName) {
     const qsizetype available = file.size() - offset;
     if (length > available && length > quint32(TKELPDiveFile::MaxPaddedSectionSize)) {
-        throw FormatError(QStringLiteral("Dive file \"%1\" names a section of %2 bytes but holds "
-                                         "only %3 more bytes")
+        throw FormatError(QCoreApplication::translate(
+                              "KelpTexts", "Dive file \"%1\" names a section of %2 bytes but holds "
+                                           "only %3 more bytes")
                               .arg(fileName)
                               .arg(length)
                               .arg(available));
@@ -113,7 +115,8 @@ int TKELPDiveFile::SaveToFolder(const QString& folder) {
         const QString aside = FreeAsideName(base);
         if (!MoveAside(name, aside)) {
             throw MoveAsideError(
-                QStringLiteral("Cannot move the existing dive file \"%1\" aside to \"%2\"")
+                QCoreApplication::translate(
+                    "KelpTexts", "Cannot move the existing dive file \"%1\" aside to \"%2\"")
                     .arg(name, aside.isEmpty() ? base + QStringLiteral(".0001-9999") : aside));
         }
     }
@@ -125,7 +128,8 @@ int TKELPDiveFile::SaveToFolder(const QString& folder) {
 }
 
 TKELPDiveFile::Sections TKELPDiveFile::ReadSections(const QString& fileName) {
-    const QByteArray file = LoadFileChecked(fileName, MaxFileSize, QStringLiteral("dive file"));
+    const QByteArray file = LoadFileChecked(fileName, MaxFileSize,
+                                            QCoreApplication::translate("KelpTexts", "dive file"));
     qsizetype offset = 0;
     Sections sections{TBinMap(HeaderSize), {}, {}};
     sections.header.SetData(ReadSection(file, offset, HeaderSize, fileName));
