@@ -591,6 +591,7 @@
     <message>
         <source>Bank0:   </source>
         <comment>rsdumpbank0</comment>
+        <extracomment>The labels of the result lines are padded with blanks to one width, so that the file names line up in the fixed-width window.</extracomment>
         <translation>Bank0:   </translation>
     </message>
     <message>
@@ -626,17 +627,20 @@
     <message>
         <source>No dump: the dive computer on %1 did not answer. Check that it is connected to this port and switched on.</source>
         <comment>rsdumpnoanswer</comment>
-        <translation>Nicht ausgelesen: Der Tauchcomputer an %1 hat nicht geantwortet. Prüfen Sie, ob er an diesem Port angeschlossen und eingeschaltet ist.</translation>
+        <translation>Nicht ausgelesen: Der Tauchcomputer an %1 hat nicht geantwortet.
+Prüfen Sie, ob er an diesem Port angeschlossen und eingeschaltet ist.</translation>
     </message>
     <message>
         <source>No dump: the dive computer on %1 sent only %2 of the %3 bytes of its fingerprint. Check the cable and try again.</source>
         <comment>rsdumpshortfingerprint</comment>
-        <translation>Nicht ausgelesen: Der Tauchcomputer an %1 hat nur %2 der %3 Bytes seiner Kennung gesendet. Prüfen Sie das Kabel und versuchen Sie es erneut.</translation>
+        <translation>Nicht ausgelesen: Der Tauchcomputer an %1 hat nur %2 der %3 Bytes
+seiner Kennung gesendet. Prüfen Sie das Kabel und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>No dump: no serial port is chosen yet. Choose the dive computer&apos;s port with the button beside COM Port.</source>
         <comment>rsdumpnoport</comment>
-        <translation>Nicht ausgelesen: Es ist noch kein serieller Port gewählt. Wählen Sie den Port des Tauchcomputers mit der Schaltfläche neben COM-Port.</translation>
+        <translation>Nicht ausgelesen: Es ist noch kein serieller Port gewählt.
+Wählen Sie den Port des Tauchcomputers mit der Schaltfläche neben COM-Port.</translation>
     </message>
     <message>
         <source>No dump: %1.</source>
@@ -1002,7 +1006,8 @@
     <message>
         <source>35</source>
         <comment>rslstminimumlength</comment>
-        <translation>38</translation>
+        <extracomment>Width of the label column of the parameter list, in characters: at least as long as the longest label of the list in this language.</extracomment>
+        <translation>36</translation>
     </message>
     <message>
         <source>on</source>
@@ -1402,6 +1407,7 @@
     <message>
         <source>KELP settings files|*.kelp</source>
         <comment>rsfextkelpsettings</comment>
+        <extracomment>A file filter: description and pattern separated by &quot;|&quot;; only the description is translated.</extracomment>
         <translation>KELP-Einstellungsdateien|*.kelp</translation>
     </message>
     <message>
@@ -2168,6 +2174,11 @@ Alte Standardwerte überschreiben?</translation>
         <source>A new program language takes effect when the program starts again.</source>
         <comment>rsoptlanguagenextstart</comment>
         <translation>Eine geänderte Programmsprache gilt ab dem nächsten Programmstart.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>rsdumpportnone</comment>
+        <translation>keiner</translation>
     </message>
 </context>
 <context>

@@ -34,11 +34,17 @@ QString rsdumpabout() {
     return QCoreApplication::translate("KelpTexts", "&About...", "rsdumpabout");
 }
 
+QString rsdumpportnone() {
+    return QCoreApplication::translate("KelpTexts", "none", "rsdumpportnone");
+}
+
 QString rsdumpfirmware() {
     return QCoreApplication::translate("KelpTexts", "Firmware version: ", "rsdumpfirmware");
 }
 
 QString rsdumpbank0() {
+    //: The labels of the result lines are padded with blanks to one width, so that the file
+    //: names line up in the fixed-width window.
     return QCoreApplication::translate("KelpTexts", "Bank0:   ", "rsdumpbank0");
 }
 

@@ -12,6 +12,8 @@ QString rslstlisttitletechnical() {
 }
 
 QString rslstminimumlength() {
+    //: Width of the label column of the parameter list, in characters: at least as long as
+    //: the longest label of the list in this language.
     return QCoreApplication::translate("KelpTexts", "35", "rslstminimumlength");
 }
 

@@ -7,6 +7,8 @@ QString rsdlgopensetting() {
 }
 
 QString rsfextkelpsettings() {
+    //: A file filter: description and pattern separated by "|"; only the description is
+    //: translated.
     return QCoreApplication::translate("KelpTexts", "KELP settings files|*.kelp",
                                        "rsfextkelpsettings");
 }
