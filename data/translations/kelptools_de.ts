@@ -546,11 +546,13 @@
     <message>
         <source>KELP Dump</source>
         <comment>rsdumptitle</comment>
+        <extracomment>The program&apos;s name stays as it is in every language.</extracomment>
         <translation>KELP Dump</translation>
     </message>
     <message>
         <source>KELP Dump - %1</source>
         <comment>rsdumpcaption</comment>
+        <extracomment>The program&apos;s name stays as it is in every language.</extracomment>
         <translation>KELP Dump - %1</translation>
     </message>
     <message>
@@ -1647,11 +1649,13 @@ Alte Standardwerte überschreiben?</translation>
     <message>
         <source>KELP Config</source>
         <comment>rsmaintitle</comment>
+        <extracomment>The program&apos;s name stays as it is in every language.</extracomment>
         <translation>KELP Config</translation>
     </message>
     <message>
         <source>KELP Config - %1 - %2</source>
         <comment>rsmaincaption</comment>
+        <extracomment>The program&apos;s name stays as it is in every language.</extracomment>
         <translation>KELP Config - %1 - %2</translation>
     </message>
     <message>

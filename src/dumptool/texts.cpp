@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 
 QString rsdumptitle() {
+    //: The program's name stays as it is in every language.
     return QCoreApplication::translate("KelpTexts", "KELP Dump", "rsdumptitle");
 }
 
 QString rsdumpcaption() {
+    //: The program's name stays as it is in every language.
     return QCoreApplication::translate("KelpTexts", "KELP Dump - %1", "rsdumpcaption");
 }
 

@@ -13,10 +13,12 @@ QString rsfoldercannotcreate() {
 }
 
 QString rsmaintitle() {
+    //: The program's name stays as it is in every language.
     return QCoreApplication::translate("KelpTexts", "KELP Config", "rsmaintitle");
 }
 
 QString rsmaincaption() {
+    //: The program's name stays as it is in every language.
     return QCoreApplication::translate("KelpTexts", "KELP Config - %1 - %2", "rsmaincaption");
 }
 

@@ -113,13 +113,19 @@ TEST_F(LanguageTest, WindowPageDialogAndMessageSpeakTheProgramLanguage) {
 
         // A report window: its caption, headings and the gas words.
         window->Document().WorkingImage().SetGasO2(2, false, 100);
+        // The window saves what it shows.
+        const QString saved = env.filePath(QStringLiteral("list-%1.txt").arg(c.language));
         ModalDialogs list;
-        list.reject();
+        list.then([&](QWidget* dialog) {
+            static_cast<TdlgList*>(dialog)->SaveReport(saved);
+            dialog->close();
+        });
         list.run([&] { window->mnuEditList->trigger(); });
         ASSERT_EQ(list.seen().size(), 1);
         EXPECT_EQ(list.seen()[0].caption, QString::fromUtf8(c.listCaption));
         EXPECT_TRUE(list.seen()[0].contains(QString::fromUtf8(c.oxygen)))
             << list.seen()[0].texts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(QString::fromUtf8(FileBytes(saved)).contains(QString::fromUtf8(c.oxygen)));
 
         const TdlgKELPConfigOptions options(programFolder.path());
         EXPECT_EQ(options.windowTitle(), QString::fromUtf8(c.optionsCaption));
