@@ -2,6 +2,7 @@
 
 #include "kelpconfig/ui/kelpconfigstartup.h"
 #include "shell/programcommandline.h"
+#include "shell/programtranslation.h"
 
 #include <QApplication>
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(KELP_PROGRAM_VERSION));
+    const std::unique_ptr<TProgramTranslation> translation = TProgramTranslation::ForUser();
     const std::unique_ptr<TfrmMain> window = StartKELPConfig(TConfigStartOptions::FromProcess());
     if (!window)
         return 0;

@@ -3,6 +3,7 @@
 #include "dumptool/ui/amain.h"
 #include "dumptool/ui/dumpstartup.h"
 #include "shell/programcommandline.h"
+#include "shell/programtranslation.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(KELP_PROGRAM_VERSION));
+    const std::unique_ptr<TProgramTranslation> translation = TProgramTranslation::ForUser();
     const std::unique_ptr<TaMain> window = StartKELPDump(TDumpStartOptions::FromProcess());
     if (!window)
         return 0;

@@ -8,6 +8,7 @@
 #include "shell/inireader.h"
 #include "shell/installation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -79,7 +80,8 @@ QString versionText(int version) {
 // A count read from a file, refused when no device or layout can have that many.
 int checkedCount(int count, const QString& fileName, const QString& section, const QString& key) {
     if (count > TCFList::MaxCount) {
-        throw FormatError(QStringLiteral("%1: [%2] %3=%4 is more than the %5 a file may hold")
+        throw FormatError(QCoreApplication::translate(
+                              "KelpTexts", "%1: [%2] %3=%4 is more than the %5 a file may hold")
                               .arg(QDir::toNativeSeparators(fileName), section, key)
                               .arg(count)
                               .arg(TCFList::MaxCount));
@@ -362,8 +364,9 @@ void TCFList::SaveLayout() {
                 {section, KeyCFNo + QString::number(j), QString::number(tab.Items(j - 1))});
     }
     if (!WriteConfigValues(fileName, erase, values)) {
-        throw FileCreateError(QStringLiteral("The layout file %1 cannot be written")
-                                  .arg(QDir::toNativeSeparators(fileName)));
+        throw FileCreateError(
+            QCoreApplication::translate("KelpTexts", "The layout file %1 cannot be written")
+                .arg(QDir::toNativeSeparators(fileName)));
     }
 }
 

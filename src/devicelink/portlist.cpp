@@ -1,5 +1,6 @@
 #include "devicelink/portlist.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -214,7 +215,7 @@ int RefreshedPortIndex(const QStringList& before, const QStringList& now, const 
 
 QString PortOpenProblem(const QString& port) {
     if (port.trimmed().isEmpty())
-        return QStringLiteral("no serial port was chosen");
+        return QCoreApplication::translate("KelpTexts", "no serial port was chosen");
     QSerialPort probe(port);
     if (probe.open(QIODevice::ReadWrite)) {
         probe.close();
@@ -229,8 +230,9 @@ QString PortOpenProblem(const QString& port) {
         // Qt names no error when another program holds the port open.
         return inUse;
     case QSerialPort::DeviceNotFoundError:
-        return QStringLiteral("the serial port %1 does not exist; check the cable and the "
-                              "port name")
+        return QCoreApplication::translate(
+                   "KelpTexts", "the serial port %1 does not exist; check the cable and the "
+                                "port name")
             .arg(port);
     case QSerialPort::PermissionError:
 #ifdef Q_OS_UNIX
@@ -240,15 +242,18 @@ QString PortOpenProblem(const QString& port) {
             return inUse;
 #endif
 #ifdef Q_OS_LINUX
-        return QStringLiteral("no permission to open %1 (Permission denied): add your user "
-                              "to the 'dialout' group (sudo usermod -aG dialout $USER) and log "
-                              "in again")
+        return QCoreApplication::translate(
+                   "KelpTexts", "no permission to open %1 (Permission denied): add your user "
+                                "to the 'dialout' group (sudo usermod -aG dialout $USER) and log "
+                                "in again")
             .arg(port);
 #else
-        return QStringLiteral("no permission to open %1, or another program uses it").arg(port);
+        return QCoreApplication::translate("KelpTexts",
+                                           "no permission to open %1, or another program uses it")
+            .arg(port);
 #endif
     default:
-        return QStringLiteral("the serial port %1 cannot be opened: %2")
+        return QCoreApplication::translate("KelpTexts", "the serial port %1 cannot be opened: %2")
             .arg(port, probe.errorString());
     }
 }

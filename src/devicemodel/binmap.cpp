@@ -6,6 +6,7 @@
 #include "devicemodel/kelperror.h"
 #include "devicemodel/loadfile.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <algorithm>
@@ -68,10 +69,11 @@ void TBinMap::CheckRange(int pos, int count) const {
         return;
     // Name the first position that lies outside the map.
     const qint64 outside = pos < 1 ? pos : std::max<qint64>(pos, qint64(Size()) + 1);
-    throw RangeError(QStringLiteral("%1position %2 is outside the %3 bytes of the map")
-                         .arg(NamePrefix())
-                         .arg(outside)
-                         .arg(Size()));
+    throw RangeError(
+        QCoreApplication::translate("KelpTexts", "%1position %2 is outside the %3 bytes of the map")
+            .arg(NamePrefix())
+            .arg(outside)
+            .arg(Size()));
 }
 
 int TBinMap::GetByte(int pos) const {
@@ -123,8 +125,9 @@ QDate TBinMap::GetDate(int pos) const {
         return QDate(1900, 1, 1);
     const QDate date(At(pos + 2) + 2000, month, day);
     if (!date.isValid()) {
-        throw ConversionError(QStringLiteral("%1bytes %2 at position %3 are not a valid date "
-                                             "(month, day, year)")
+        throw ConversionError(QCoreApplication::translate(
+                                  "KelpTexts", "%1bytes %2 at position %3 are not a valid date "
+                                               "(month, day, year)")
                                   .arg(NamePrefix())
                                   .arg(bytesList(m_data.mid(pos - 1, 3)))
                                   .arg(pos));
@@ -153,8 +156,9 @@ QTime TBinMap::GetTimeHM(int pos) const {
     CheckRange(pos, 2);
     const QTime time(At(pos), At(pos + 1), 0);
     if (!time.isValid()) {
-        throw ConversionError(QStringLiteral("%1bytes %2 at position %3 are not a valid time "
-                                             "(hour, minute)")
+        throw ConversionError(QCoreApplication::translate(
+                                  "KelpTexts", "%1bytes %2 at position %3 are not a valid time "
+                                               "(hour, minute)")
                                   .arg(NamePrefix())
                                   .arg(bytesList(m_data.mid(pos - 1, 2)))
                                   .arg(pos));
@@ -166,8 +170,9 @@ QTime TBinMap::GetTime(int pos) const {
     CheckRange(pos, 3);
     const QTime time(At(pos), At(pos + 1), At(pos + 2));
     if (!time.isValid()) {
-        throw ConversionError(QStringLiteral("%1bytes %2 at position %3 are not a valid time "
-                                             "(hour, minute, second)")
+        throw ConversionError(QCoreApplication::translate(
+                                  "KelpTexts", "%1bytes %2 at position %3 are not a valid time "
+                                               "(hour, minute, second)")
                                   .arg(NamePrefix())
                                   .arg(bytesList(m_data.mid(pos - 1, 3)))
                                   .arg(pos));
@@ -282,16 +287,19 @@ void TBinMap::SaveToFile(const QString& fileName) const {
 }
 
 int TBinMap::LoadFromFile(const QString& fileName, qint64 maxSize, const QString& kind) {
-    m_data = LoadFileChecked(fileName, maxSize, kind);
+    m_data = LoadFileChecked(fileName, maxSize,
+                             kind.isEmpty() ? QCoreApplication::translate("KelpTexts", "bank file")
+                                            : kind);
     return Size();
 }
 
 void TBinMap::WriteToStream(QIODevice& stream) const {
     if (stream.write(m_data) != m_data.size()) {
-        throw FileCreateError(QStringLiteral("%1cannot write %2 bytes: %3")
-                                  .arg(NamePrefix())
-                                  .arg(Size())
-                                  .arg(stream.errorString()));
+        throw FileCreateError(
+            QCoreApplication::translate("KelpTexts", "%1cannot write %2 bytes: %3")
+                .arg(NamePrefix())
+                .arg(Size())
+                .arg(stream.errorString()));
     }
 }
 

@@ -83,10 +83,11 @@ public:
     // Throws FileCreateError.
     void SaveToFile(const QString& fileName) const;
     // Takes the file's length and content; returns the number of bytes. Only a regular file of
-    // at most maxSize bytes is read (LoadFileChecked, whose messages call it a `kind`);
-    // otherwise, and when it cannot be read, FileOpenError is thrown before anything changes.
+    // at most maxSize bytes is read (LoadFileChecked, whose messages call it a `kind`, empty
+    // for "bank file"); otherwise, and when it cannot be read, FileOpenError is thrown before
+    // anything changes.
     int LoadFromFile(const QString& fileName, qint64 maxSize = kelp::MaxBankFileSize,
-                     const QString& kind = QStringLiteral("bank file"));
+                     const QString& kind = {});
     // Writes all bytes at the device's current position; throws FileCreateError when the
     // device does not take them all.
     void WriteToStream(QIODevice& stream) const;

@@ -2,6 +2,7 @@
 
 #include "devicemodel/kelperror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,20 +18,22 @@
 namespace {
 
 [[noreturn]] void cannotOpen(const QString& kind, const QString& fileName, const QString& reason) {
-    throw FileOpenError(QStringLiteral("Cannot open %1 \"%2\": %3").arg(kind, fileName, reason));
+    throw FileOpenError(QCoreApplication::translate("KelpTexts", "Cannot open %1 \"%2\": %3")
+                            .arg(kind, fileName, reason));
 }
 
 [[noreturn]] void tooLarge(const QString& kind, const QString& fileName, qint64 size,
                            qint64 maxSize) {
-    throw FileOpenError(QStringLiteral("Cannot open %1 \"%2\": it is too large (%3 bytes; a %1 "
-                                       "has at most %4 bytes)")
+    throw FileOpenError(QCoreApplication::translate(
+                            "KelpTexts", "Cannot open %1 \"%2\": it is too large (%3 bytes; a %1 "
+                                         "has at most %4 bytes)")
                             .arg(kind, fileName)
                             .arg(size)
                             .arg(maxSize));
 }
 
 QString notRegular(const QString& what) {
-    return QStringLiteral("it is %1, not a regular file").arg(what);
+    return QCoreApplication::translate("KelpTexts", "it is %1, not a regular file").arg(what);
 }
 
 // Reads in pieces until the end or until more than maxSize bytes arrived, so a file that grows
@@ -41,8 +44,9 @@ QByteArray readAll(QFile& file, const QString& fileName, const QString& kind, qi
     while (bytes.size() <= maxSize) {
         const QByteArray piece = file.read(std::min(Piece, maxSize + 1 - bytes.size()));
         if (file.error() != QFileDevice::NoError) {
-            throw FileOpenError(QStringLiteral("Cannot read %1 \"%2\": %3")
-                                    .arg(kind, fileName, file.errorString()));
+            throw FileOpenError(
+                QCoreApplication::translate("KelpTexts", "Cannot read %1 \"%2\": %3")
+                    .arg(kind, fileName, file.errorString()));
         }
         if (piece.isEmpty())
             break;
@@ -56,12 +60,12 @@ QByteArray readAll(QFile& file, const QString& fileName, const QString& kind, qi
 #ifdef Q_OS_UNIX
 QString kindOf(mode_t mode) {
     if (S_ISDIR(mode))
-        return notRegular(QStringLiteral("a folder"));
+        return notRegular(QCoreApplication::translate("KelpTexts", "a folder"));
     if (S_ISFIFO(mode))
-        return notRegular(QStringLiteral("a named pipe"));
+        return notRegular(QCoreApplication::translate("KelpTexts", "a named pipe"));
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return notRegular(QStringLiteral("a device"));
-    return notRegular(QStringLiteral("a socket or other special file"));
+        return notRegular(QCoreApplication::translate("KelpTexts", "a device"));
+    return notRegular(QCoreApplication::translate("KelpTexts", "a socket or other special file"));
 }
 
 // Opened without blocking (a FIFO would wait for a writer otherwise), then checked on the
@@ -96,9 +100,11 @@ QByteArray load(const QString& fileName, qint64 maxSize, const QString& kind) {
 QByteArray load(const QString& fileName, qint64 maxSize, const QString& kind) {
     const QFileInfo info(fileName);
     if (info.isDir())
-        cannotOpen(kind, fileName, notRegular(QStringLiteral("a folder")));
+        cannotOpen(kind, fileName,
+                   notRegular(QCoreApplication::translate("KelpTexts", "a folder")));
     if (info.exists() && !info.isFile())
-        cannotOpen(kind, fileName, notRegular(QStringLiteral("a device")));
+        cannotOpen(kind, fileName,
+                   notRegular(QCoreApplication::translate("KelpTexts", "a device")));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         cannotOpen(kind, fileName, file.errorString());
@@ -110,9 +116,11 @@ QByteArray load(const QString& fileName, qint64 maxSize, const QString& kind) {
 
 } // namespace
 
-QByteArray LoadFileChecked(const QString& fileName, qint64 maxSize, const QString& kind) {
+QByteArray LoadFileChecked(const QString& fileName, qint64 maxSize, const QString& givenKind) {
+    const QString kind =
+        givenKind.isEmpty() ? QCoreApplication::translate("KelpTexts", "file") : givenKind;
     if (fileName.isEmpty())
-        cannotOpen(kind, fileName, QStringLiteral("no file name given"));
+        cannotOpen(kind, fileName, QCoreApplication::translate("KelpTexts", "no file name given"));
     return load(fileName, maxSize, kind);
 }
 

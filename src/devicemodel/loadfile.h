@@ -10,9 +10,9 @@
 //
 // Throws FileOpenError with a message that names the file and says what is wrong: it cannot
 // be opened (missing, no permission, a dangling link), it is no regular file, or it is larger
-// than maxSize (with its size). `kind` names the file in the messages, e.g. "set file".
-QByteArray LoadFileChecked(const QString& fileName, qint64 maxSize,
-                           const QString& kind = QStringLiteral("file"));
+// than maxSize (with its size). `kind` names the file in the messages in the user's language,
+// e.g. "set file"; empty says "file".
+QByteArray LoadFileChecked(const QString& fileName, qint64 maxSize, const QString& kind = {});
 
 // True when some directory entry has this name, also a symbolic link whose target is missing
 // (which QFileInfo::exists() does not count).

@@ -2,6 +2,7 @@
 
 #include "devicemodel/kelperror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,9 +35,11 @@ QString resolvedTarget(const QString& fileName) {
 QString checkTarget(const QString& target) {
     const QFileInfo info(target);
     if (info.exists() && !info.isFile())
-        return QStringLiteral("it exists and is not a regular file (a folder or a device)");
+        return QCoreApplication::translate(
+            "KelpTexts", "it exists and is not a regular file (a folder or a device)");
     if (!QFileInfo(info.absolutePath()).isDir())
-        return QStringLiteral("its folder %1 does not exist").arg(info.absolutePath());
+        return QCoreApplication::translate("KelpTexts", "its folder %1 does not exist")
+            .arg(info.absolutePath());
     return {};
 }
 
@@ -47,7 +50,8 @@ QString reserveNameBeside(const QString& target, QString& problem) {
                                                     QStringLiteral(".XXXXXX")));
     file.setAutoRemove(false);
     if (!file.open()) {
-        problem = QStringLiteral("cannot create a file beside it: %1").arg(file.errorString());
+        problem = QCoreApplication::translate("KelpTexts", "cannot create a file beside it: %1")
+                      .arg(file.errorString());
         return {};
     }
     return file.fileName();
@@ -60,9 +64,11 @@ QString writeTemp(Staged& staged, const QByteArray& data) {
         return problem;
     QFile file(staged.temp);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QStringLiteral("cannot create it: %1").arg(file.errorString());
+        return QCoreApplication::translate("KelpTexts", "cannot create it: %1")
+            .arg(file.errorString());
     if (file.write(data) != data.size() || !file.flush() || !SyncToDisk(file)) {
-        return QStringLiteral("only part of its %1 bytes could be written: %2")
+        return QCoreApplication::translate("KelpTexts",
+                                           "only part of its %1 bytes could be written: %2")
             .arg(data.size())
             .arg(file.errorString());
     }
@@ -91,7 +97,8 @@ void rollBack(QList<Staged>& group) {
 }
 
 QString failure(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Cannot write file \"%1\": %2").arg(fileName, reason);
+    return QCoreApplication::translate("KelpTexts", "Cannot write file \"%1\": %2")
+        .arg(fileName, reason);
 }
 
 // Moves each old target aside, then each temporary into its place.
@@ -105,12 +112,15 @@ QString commit(QList<Staged>& group, const QList<TFileWrite>& files) {
         if (staged.backup.isEmpty() || !RenameEntry(staged.target, staged.backup)) {
             staged.backup.clear();
             return failure(files[i].fileName,
-                           problem.isEmpty() ? QStringLiteral("cannot replace it") : problem);
+                           problem.isEmpty()
+                               ? QCoreApplication::translate("KelpTexts", "cannot replace it")
+                               : problem);
         }
     }
     for (qsizetype i = 0; i < group.size(); ++i) {
         if (!RenameEntry(group[i].temp, group[i].target))
-            return failure(files[i].fileName, QStringLiteral("cannot replace it"));
+            return failure(files[i].fileName,
+                           QCoreApplication::translate("KelpTexts", "cannot replace it"));
         group[i].temp.clear();
         group[i].placed = true;
     }
@@ -138,16 +148,19 @@ bool RenameEntry(const QString& from, const QString& to) {
 QString SaveFileAtomically(const QString& fileName, const QByteArray& data) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot create it: %1").arg(file.errorString());
+        return QCoreApplication::translate("KelpTexts", "cannot create it: %1")
+            .arg(file.errorString());
     if (file.write(data) != data.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return QStringLiteral("only part of its %1 bytes could be written: %2")
+        return QCoreApplication::translate("KelpTexts",
+                                           "only part of its %1 bytes could be written: %2")
             .arg(data.size())
             .arg(reason);
     }
     if (!file.commit())
-        return QStringLiteral("cannot replace it: %1").arg(file.errorString());
+        return QCoreApplication::translate("KelpTexts", "cannot replace it: %1")
+            .arg(file.errorString());
     return {};
 }
 
@@ -155,7 +168,8 @@ void SaveFileOrThrow(const QString& fileName, const QByteArray& data) {
     const QString problem = SaveFileAtomically(fileName, data);
     if (!problem.isEmpty())
         throw FileCreateError(
-            QStringLiteral("Cannot write file \"%1\": %2").arg(fileName, problem));
+            QCoreApplication::translate("KelpTexts", "Cannot write file \"%1\": %2")
+                .arg(fileName, problem));
 }
 
 QString SaveFilesAtomically(const QList<TFileWrite>& files) {

@@ -5,6 +5,7 @@
 #include "dives/texts.h"
 #include "shell/paths.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -111,7 +112,8 @@ TExtractResult ExtractDives(const TKELP_2N& image, const QString& profilesFolder
     const QString folder = DeviceFolder(profilesFolder, image.GetSerialNumber());
     if (!EnsureFolder(folder)) {
         throw FileCreateError(
-            QStringLiteral("Cannot create the profiles folder \"%1\"").arg(folder));
+            QCoreApplication::translate("KelpTexts", "Cannot create the profiles folder \"%1\"")
+                .arg(folder));
     }
     TKELPDiveList stored;
     SelectNewDives(dives, stored, stored.LoadFolder(folder));

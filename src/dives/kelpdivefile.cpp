@@ -5,6 +5,7 @@
 
 #include "shell/paths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -34,8 +35,9 @@ QByteArray ReadSection(const QByteArray& file, qsizetype& offset, quint32 length
                        const QString& fileName) {
     const qsizetype available = file.size() - offset;
     if (length > available && length > quint32(TKELPDiveFile::MaxPaddedSectionSize)) {
-        throw FormatError(QStringLiteral("Dive file \"%1\" names a section of %2 bytes but holds "
-                                         "only %3 more bytes")
+        throw FormatError(QCoreApplication::translate(
+                              "KelpTexts", "Dive file \"%1\" names a section of %2 bytes but holds "
+                                           "only %3 more bytes")
                               .arg(fileName)
                               .arg(length)
                               .arg(available));
@@ -106,7 +108,8 @@ int TKELPDiveFile::SaveToFolder(const QString& folder) {
         const QString aside = FreeAsideName(base);
         if (!MoveAside(name, aside)) {
             throw MoveAsideError(
-                QStringLiteral("Cannot move the existing dive file \"%1\" aside to \"%2\"")
+                QCoreApplication::translate(
+                    "KelpTexts", "Cannot move the existing dive file \"%1\" aside to \"%2\"")
                     .arg(name, aside.isEmpty() ? base + QStringLiteral(".0001-9999") : aside));
         }
     }
@@ -125,7 +128,8 @@ QByteArray TKELPDiveFile::FileData() const {
 }
 
 TKELPDiveFile::Sections TKELPDiveFile::ReadSections(const QString& fileName) {
-    return SectionsOf(LoadFileChecked(fileName, MaxFileSize, QStringLiteral("dive file")),
+    return SectionsOf(LoadFileChecked(fileName, MaxFileSize,
+                                      QCoreApplication::translate("KelpTexts", "dive file")),
                       fileName);
 }
 

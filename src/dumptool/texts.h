@@ -14,6 +14,8 @@ QString rsdumpcomport();
 QString rsdumpbrowse();
 QString rsdumpstart();
 QString rsdumpabout();
+// Beside COM Port while no port is chosen (the configuration file keeps "none").
+QString rsdumpportnone();
 
 // Result lines. The labels are padded to one width so the file names line up.
 QString rsdumpfirmware();

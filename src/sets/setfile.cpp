@@ -9,6 +9,8 @@
 #include "devicemodel/loadfile.h"
 #include "sets/unknownsetversionerror.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace {
@@ -17,7 +19,7 @@ constexpr int LengthWordSize = 2;
 constexpr int MaxBankLength = std::numeric_limits<quint16>::max();
 
 QString BankName(int index) {
-    return QStringLiteral("bank %1").arg(index);
+    return QCoreApplication::translate("KelpTexts", "bank %1").arg(index);
 }
 
 // Walks a set file front to back. Every field is checked against the bytes that are left
@@ -47,9 +49,10 @@ private:
     void Require(qsizetype count, const QString& what) const {
         if (count <= Remaining())
             return;
-        throw FormatError(QStringLiteral("Set file \"%1\" is too short: %2 needs bytes %3 to %4 "
-                                         "(a file of at least %5 bytes), but the file has only "
-                                         "%6 bytes")
+        throw FormatError(QCoreApplication::translate(
+                              "KelpTexts", "Set file \"%1\" is too short: %2 needs bytes %3 to %4 "
+                                           "(a file of at least %5 bytes), but the file has only "
+                                           "%6 bytes")
                               .arg(m_fileName, what)
                               .arg(m_offset)
                               .arg(m_offset + count - 1)
@@ -74,11 +77,13 @@ QByteArray SetFileBytes(const TKELP_2N_Com& image) {
     for (int i = 0; i < kelp::BankCount; ++i) {
         const TBinMap& bank = image.Bank(i);
         if (bank.Size() > MaxBankLength) {
-            throw FormatError(QStringLiteral("Bank %1 has %2 bytes, but a set file stores at most "
-                                             "%3 bytes per bank")
-                                  .arg(i)
-                                  .arg(bank.Size())
-                                  .arg(MaxBankLength));
+            throw FormatError(
+                QCoreApplication::translate("KelpTexts",
+                                            "Bank %1 has %2 bytes, but a set file stores at most "
+                                            "%3 bytes per bank")
+                    .arg(i)
+                    .arg(bank.Size())
+                    .arg(MaxBankLength));
         }
         bytes += LengthWord(bank.Size());
         bytes += bank.Data();
@@ -116,25 +121,30 @@ TSetFileContent ParseSetFile(const QByteArray& bytes, const QString& fileName) {
     content.fileSize = bytes.size();
     // The version decides the layout, so a file of another version is refused as such however
     // short it is; the header is then taken from offset 0 with the version in it.
-    content.version = SetFileReader(bytes, fileName).TakeWord(QStringLiteral("the file version"));
+    content.version = SetFileReader(bytes, fileName)
+                          .TakeWord(QCoreApplication::translate("KelpTexts", "the file version"));
     if (content.version != kelp::CurrentSetFileVersion &&
         content.version != kelp::OldSetFileVersion)
         throw UnknownSetVersionError(fileName, content.version);
     content.hasBank2 = content.version == kelp::CurrentSetFileVersion;
 
-    content.header = reader.Take(kelp::HeaderSize, QStringLiteral("the header"));
+    content.header =
+        reader.Take(kelp::HeaderSize, QCoreApplication::translate("KelpTexts", "the header"));
     const int bankCount = content.hasBank2 ? kelp::BankCount : kelp::BankCount - 1;
     for (int i = 0; i < bankCount; ++i) {
-        const int length = reader.TakeWord(QStringLiteral("the length of %1").arg(BankName(i)));
-        content.banks[i] =
-            reader.Take(length, QStringLiteral("%1 (%2 bytes)").arg(BankName(i)).arg(length));
+        const int length = reader.TakeWord(
+            QCoreApplication::translate("KelpTexts", "the length of %1").arg(BankName(i)));
+        content.banks[i] = reader.Take(
+            length,
+            QCoreApplication::translate("KelpTexts", "%1 (%2 bytes)").arg(BankName(i)).arg(length));
     }
     content.trailingBytes = reader.Remaining();
     return content;
 }
 
 QByteArray ReadSetFileBytes(const QString& fileName) {
-    return LoadFileChecked(fileName, MaxSetFileSize, QStringLiteral("set file"));
+    return LoadFileChecked(fileName, MaxSetFileSize,
+                           QCoreApplication::translate("KelpTexts", "set file"));
 }
 
 TSetFileContent ReadSetFile(const QString& fileName) {
@@ -170,8 +180,8 @@ void SaveSetFileAs(TKELP_2N_Com& image, const QString& fileName, int firmwareVer
 void SaveSetFile(TKELP_2N_Com& image, const QDateTime& updateTime) {
     const QString fileName = image.GetFileName();
     if (fileName.isEmpty()) {
-        throw FileCreateError(
-            QStringLiteral("The set has no file name yet; it must be saved under a name first"));
+        throw FileCreateError(QCoreApplication::translate(
+            "KelpTexts", "The set has no file name yet; it must be saved under a name first"));
     }
     StampAndWrite(image, fileName, [&] {
         image.SetUpdated(updateTime);

@@ -4,6 +4,7 @@
 #include "devicemodel/kelperror.h"
 #include "sets/texts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -22,7 +23,8 @@ QString StampText(const TKELP_2N_Com& image, int offset, QDate (TKELP_2N_Com::*d
         QStringList parts;
         for (char b : bytes)
             parts << QString::number(static_cast<quint8>(b));
-        return QStringLiteral("invalid (stored %1)").arg(parts.join(QLatin1Char(' ')));
+        return QCoreApplication::translate("KelpTexts", "invalid (stored %1)")
+            .arg(parts.join(QLatin1Char(' ')));
     }
 }
 

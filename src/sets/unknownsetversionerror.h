@@ -2,6 +2,7 @@
 
 #include "devicemodel/kelperror.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // A file whose version word is neither of the two set file versions this program knows. The
@@ -10,8 +11,9 @@
 class UnknownSetVersionError : public FormatError {
 public:
     UnknownSetVersionError(const QString& fileName, int version)
-        : FormatError(QStringLiteral("\"%1\" is not a KELP settings file (file version %2; "
-                                     "versions 100 and 110 are known)")
+        : FormatError(QCoreApplication::translate(
+                          "KelpTexts", "\"%1\" is not a KELP settings file (file version %2; "
+                                       "versions 100 and 110 are known)")
                           .arg(fileName)
                           .arg(version))
         , m_fileName(fileName)

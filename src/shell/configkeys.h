@@ -33,6 +33,12 @@ namespace ConfigKey {
 inline constexpr ConfigStringKey CFLang{ConfigSection::KELPConfig, QLatin1StringView("CFLANG"),
                                         kelp::DefaultCFLanguage};
 
+// Language of the windows of KELPConfig and KELPDump: "auto" (the system's language), "en" or
+// the code of a translation built into the programs ("de"). Older versions do not know the key
+// and leave it alone; a value this version does not know counts as "auto".
+inline constexpr ConfigStringKey ProgramLanguage{
+    ConfigSection::KELPConfig, QLatin1StringView("ProgramLanguage"), QLatin1StringView("auto")};
+
 // Yes/no rules (1/0): offer an update when the device's custom function count or firmware
 // version differs from the loaded definition file.
 inline constexpr ConfigIntegerKey CFDiffCount{ConfigSection::Update,

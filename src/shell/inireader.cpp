@@ -3,6 +3,7 @@
 #include "devicemodel/codepage.h"
 #include "shell/initext.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 // Debian's SimpleIni keeps its template bodies behind SI_IMPLEMENTATION; without conversion
@@ -38,7 +39,8 @@ bool TIniReader::Load(const QString& fileName) {
     if (!text)
         return false;
     if (!Parse(text->bytes)) {
-        m_problem = QStringLiteral("File \"%1\": %2").arg(fileName, m_problem);
+        m_problem =
+            QCoreApplication::translate("KelpTexts", "File \"%1\": %2").arg(fileName, m_problem);
         return false;
     }
     return true;
@@ -84,7 +86,7 @@ bool TIniReader::Parse(const QByteArray& bytes) {
     const QByteArray text = withBrokenSectionLinesAsComments(bytes);
     if (m_document->ini.LoadData(text.constData(), static_cast<size_t>(text.size())) < 0) {
         m_document = std::make_unique<Document>();
-        m_problem = QStringLiteral("it cannot be parsed as an INI file");
+        m_problem = QCoreApplication::translate("KelpTexts", "it cannot be parsed as an INI file");
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "devicemodel/kelperror.h"
 #include "devicemodel/loadfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -28,7 +29,9 @@ std::optional<TIniText> DecodeIniText(const QByteArray& raw, QString& problem) {
     if (text.encoding == TIniText::Encoding::Bytes) {
         const qsizetype nul = raw.indexOf('\0');
         if (nul >= 0) {
-            problem = QStringLiteral("it is not readable text (a NUL byte at offset %1)").arg(nul);
+            problem = QCoreApplication::translate(
+                          "KelpTexts", "it is not readable text (a NUL byte at offset %1)")
+                          .arg(nul);
             return std::nullopt;
         }
         text.bytes = raw;
@@ -39,7 +42,8 @@ std::optional<TIniText> DecodeIniText(const QByteArray& raw, QString& problem) {
     text.bytes = decoded.toUtf8();
     // Only text that comes back byte for byte can be rewritten without changing other bytes.
     if (decoder.hasError() || decoded.contains(QChar(0)) || EncodeIniText(text) != raw) {
-        problem = QStringLiteral("it is not readable text (UTF-16 that does not decode cleanly)");
+        problem = QCoreApplication::translate(
+            "KelpTexts", "it is not readable text (UTF-16 that does not decode cleanly)");
         return std::nullopt;
     }
     return text;
@@ -68,6 +72,7 @@ std::optional<TIniText> ReadIniFile(const QString& fileName, QString& problem) {
     }
     std::optional<TIniText> text = DecodeIniText(raw, problem);
     if (!text)
-        problem = QStringLiteral("File \"%1\": %2").arg(fileName, problem);
+        problem =
+            QCoreApplication::translate("KelpTexts", "File \"%1\": %2").arg(fileName, problem);
     return text;
 }

@@ -87,6 +87,11 @@ QString rsoptglobal();
 QString rsoptpaths();
 QString rsoptupdate();
 QString rsoptcflanguage();
+QString rsoptprogramlanguage();
+// The language choice's first entry: the system's language.
+QString rsoptlanguageautomatic();
+// Under the language choice: when a new choice shows.
+QString rsoptlanguagenextstart();
 QString rsoptbinaries();
 QString rsoptsettings();
 QString rsoptprofiles();

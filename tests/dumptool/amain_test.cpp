@@ -8,6 +8,8 @@
 #include "shell/configkeys.h"
 #include "shell/paths.h"
 #include "shell/ui/frmabout.h"
+#include "support/languagescope.h"
+#include "support/mnemonics.h"
 #include "support/modaldialogs.h"
 #include "support/tempenv.h"
 
@@ -114,6 +116,40 @@ TEST_F(AMainTest, APortThatCannotBeOpenedGetsOneLine) {
                              "port name.")
                   .arg(port));
     EXPECT_TRUE(FilesIn(window.edtPath->text()).isEmpty());
+}
+
+// The window, its result lines and the port's problem in German; the files stay as they are.
+TEST_F(AMainTest, InGermanTheWindowAndItsLinesSpeakGerman) {
+    const LanguageScope german(QStringLiteral("de"));
+    SimDevice sim(SimDevice::fastOptions(2, 60));
+    ASSERT_TRUE(sim.ok()) << sim.error().toStdString();
+    StorePort(sim.port());
+    TaMain window(clock);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("KELP Dump - R 1.1.0"));
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("Ordner:"));
+    EXPECT_EQ(window.btnStart->text(), QStringLiteral("&Auslesen"));
+    const TFrmKELPReadSelPort ports;
+    for (const QWidget* form : std::initializer_list<const QWidget*>{&window, &ports})
+        EXPECT_EQ(DuplicateMnemonics(*form).join(QLatin1Char('\n')).toStdString(), "");
+
+    const QString base = window.edtPath->text() + kDumpName;
+    window.btnStart->click();
+    EXPECT_EQ(window.mmoInfo->toPlainText(), QStringLiteral("Firmwareversion: 2.60\n"
+                                                            "Bank0:   %1.bb0\n"
+                                                            "Bank1:   %1.bb1\n"
+                                                            "Bank2:   %1.bb2\n"
+                                                            "Profil:  %1.bsp Größe: 65802 Byte")
+                                                 .arg(base));
+    EXPECT_EQ(FileBytes(base + QStringLiteral(".bsp")), Bytes(sim.device().memory().profile));
+
+    const QString gone = env.filePath(QStringLiteral("ttyGone"));
+    StorePort(gone);
+    TaMain again(clock);
+    again.btnStart->click();
+    EXPECT_EQ(again.mmoInfo->toPlainText(),
+              QStringLiteral("Nicht ausgelesen: den seriellen Port %1 gibt es nicht; prüfen Sie "
+                             "das Kabel und den Portnamen.")
+                  .arg(gone));
 }
 
 TEST_F(AMainTest, PortDialogSelectsTheFirstPortUntilTheUserConfirms) {

@@ -43,10 +43,12 @@ protected:
 
     static QString Program() { return QStringLiteral(KELP_BINARY_DIR "/bin/kelptool"); }
 
-    ReportRun Kelptool(const QStringList& arguments) const {
+    ReportRun Kelptool(
+        const QStringList& arguments,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) const {
         QProcess process;
         process.setWorkingDirectory(env.path());
-        process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        process.setProcessEnvironment(environment);
         process.start(Program(), arguments);
         ReportRun run;
         if (!process.waitForFinished(30000))
@@ -60,10 +62,13 @@ protected:
     }
 
     // A report command on the dump with the test's definition files.
-    ReportRun Report(const QString& command, const QStringList& arguments) const {
+    ReportRun Report(
+        const QString& command, const QStringList& arguments,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) const {
         return Kelptool(QStringList{command, QStringLiteral("--lang"), QStringLiteral("en"),
                                     QStringLiteral("--cf-folder"), env.filePath("cf")} +
-                        arguments);
+                            arguments,
+                        environment);
     }
 
     void Write(const QString& name, const QByteArray& bytes) const {
@@ -140,6 +145,31 @@ TEST_F(KelptoolReportTest, FileOfAnotherVersionIsRefusedWithoutAReport) {
             run.err.contains(QStringLiteral("is not a KELP settings file (file version 120")))
             << run.err.toStdString();
     }
+}
+
+// Scripts read kelptool's output: it stays English whatever language the user's system and the
+// windows' choice in the configuration file ask for.
+TEST_F(KelptoolReportTest, OutputStaysEnglishForAGermanUser) {
+    ASSERT_TRUE(QDir(env.appData()).mkpath(QStringLiteral("KELPTools")));
+    QFile config(env.appData() + QStringLiteral("/KELPTools/KELPTools.cfg"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("[KELPConfig]\nProgramLanguage=de\n");
+    config.close();
+    QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES"})
+        german.insert(QString::fromLatin1(name), QStringLiteral("de_DE.UTF-8"));
+    german.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+
+    const ReportRun list = Report(QStringLiteral("list"), {QStringLiteral("dump.bsp")}, german);
+    ASSERT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_EQ(list.lines.first().toStdString(), "Parameter list");
+    EXPECT_TRUE(list.lines.contains(QStringLiteral("Serial                             : 4711")));
+    EXPECT_TRUE(list.lines.contains(QStringLiteral("Lowest Batterie Voltage [mV]       : 0")));
+
+    const ReportRun missing = Report(QStringLiteral("list"), {QStringLiteral("gone.kelp")}, german);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("Cannot open set file")))
+        << missing.err.toStdString();
 }
 
 } // namespace

@@ -70,6 +70,37 @@ TEST_F(OptionsDialogTest, WithoutDefinitionFilesOnlyTheCurrentLanguageIsOffered)
     EXPECT_EQ(dialog.cmbCFLanguage->currentText(), QStringLiteral("fr"));
 }
 
+// The windows' language is stored as a code; a code this version has no translation for (a
+// newer version's) shows and works as Automatic.
+TEST_F(OptionsDialogTest, ProgramLanguageOffersAutomaticAndTheBuiltInLanguages) {
+    const struct {
+        const char* stored;
+        const char* shown;
+        int choose;
+        const char* written;
+    } cases[] = {
+        {nullptr, "Automatic", 2, "de"},
+        {"de", "Deutsch", 1, "en"},
+        {"en", "English", 0, "auto"},
+        {"fr", "Automatic", -1, "auto"},
+    };
+    for (const auto& c : cases) {
+        if (c.stored) {
+            ASSERT_TRUE(WriteConfigString(GetConfigFileName(), ConfigKey::ProgramLanguage,
+                                          QString::fromLatin1(c.stored)));
+        }
+        TdlgKELPConfigOptions dialog(Folder());
+        ASSERT_EQ(dialog.cmbProgramLanguage->count(), 3);
+        EXPECT_EQ(dialog.cmbProgramLanguage->currentText(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(dialog.lblProgramLanguage->buddy(), dialog.cmbProgramLanguage);
+        if (c.choose >= 0)
+            dialog.cmbProgramLanguage->setCurrentIndex(c.choose);
+        dialog.btnOKClick();
+        EXPECT_EQ(ReadConfigString(GetConfigFileName(), ConfigKey::ProgramLanguage),
+                  QString::fromLatin1(c.written));
+    }
+}
+
 // Everything round-trips through OK, and only the dialog's keys change: other sections,
 // comments and the Windows line ends of the file stay byte for byte.
 TEST_F(OptionsDialogTest, OkWritesEveryOptionAndKeepsTheRestOfTheFile) {

@@ -156,6 +156,17 @@ void TdlgCFTabCustomize::BuildControls() {
 }
 
 void TdlgCFTabCustomize::BuildLayout() {
+    // A column of buttons keeps one width when a translated caption needs more room.
+    const auto sameWidth = [](std::initializer_list<QPushButton*> column) {
+        int width = 0;
+        for (const QPushButton* button : column)
+            width = std::max(width, button->width());
+        for (QPushButton* button : column)
+            button->setFixedWidth(width);
+    };
+    sameWidth({btnTabAdd, btnTabRename, btnTabRemove, btnTabUp, btnTabDown});
+    sameWidth({btnCFUp, btnCFDown});
+
     auto* tabButtons = new QVBoxLayout;
     tabButtons->setSpacing(TabButtonSpacing);
     for (QPushButton* button : {btnTabAdd, btnTabRename, btnTabRemove, btnTabUp, btnTabDown})

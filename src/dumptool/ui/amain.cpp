@@ -130,7 +130,7 @@ void TaMain::FormCreate() {
     setWindowTitle(rsdumpcaption().arg(ProgramVersionText()));
     edtPath->setText(GetDefaultBinariesPath());
     m_port = ReadConfigString(GetConfigFileName(), ConfigKey::Port);
-    lblCOMPort->setText(m_port);
+    ShowPort();
     m_image = std::make_unique<TKELP_2N_Dump>(m_clock);
     lblKELPTyp->setText(rsdumpdevicetype());
     ScaleForDpi(this, 96);
@@ -138,7 +138,12 @@ void TaMain::FormCreate() {
 
 void TaMain::btnRefreshPortClick() {
     SelectPort();
-    lblCOMPort->setText(m_port);
+    ShowPort();
+}
+
+void TaMain::ShowPort() {
+    // The stored "none" is a word of the configuration file; the window says it in its language.
+    lblCOMPort->setText(m_port == ConfigKey::Port.defaultValue ? rsdumpportnone() : m_port);
 }
 
 void TaMain::bthPathChangeClick() {

@@ -54,6 +54,7 @@ public slots:
 private:
     void BuildControls();
     void FormCreate();
+    void ShowPort();
     QPushButton* AddButton(const QString& objectName, const QString& text);
     QLabel* AddLabel(const QString& objectName, const QString& text);
 

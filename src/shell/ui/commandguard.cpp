@@ -3,6 +3,8 @@
 #include "devicemodel/kelperror.h"
 #include "shell/ui/dlgerror.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 QString CurrentExceptionMessage() {
@@ -13,7 +15,7 @@ QString CurrentExceptionMessage() {
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return QCoreApplication::translate("KelpTexts", "Unknown error");
     }
 }
 

@@ -15,6 +15,8 @@ namespace {
 // The buttons are 75 wide, 84 apart, and Cancel ends 21 from the right edge of the 396 wide
 // form: Yes, No and Cancel at 132, 216 and 300.
 constexpr int ButtonWidth = 75;
+// Room beside a caption for the button's frame and focus mark.
+constexpr int ButtonTextMargin = 20;
 constexpr int ButtonSpacing = 9;
 constexpr int RightMargin = 21;
 } // namespace
@@ -65,7 +67,10 @@ TDlgAskSave::TDlgAskSave(QWidget* parent)
 QPushButton* TDlgAskSave::AddButton(const QString& objectName, const QString& text, int result) {
     auto* button = new QPushButton(text, this);
     button->setObjectName(objectName);
-    button->setFixedWidth(ButtonWidth);
+    // Translated captions can be longer than the English ones the width was made for.
+    const int textWidth =
+        button->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&')));
+    button->setFixedWidth(std::max(ButtonWidth, textWidth + ButtonTextMargin));
     connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
     return button;
 }

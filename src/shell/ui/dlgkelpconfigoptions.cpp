@@ -5,6 +5,7 @@
 #include "shell/configkeys.h"
 #include "shell/installation.h"
 #include "shell/paths.h"
+#include "shell/programlanguage.h"
 #include "shell/texts.h"
 #include "shell/ui/busycursor.h"
 #include "shell/ui/dlgerror.h"
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -111,12 +113,26 @@ void TdlgKELPConfigOptions::BuildGlobalPage() {
     cmbCFLanguage->setEditable(false);
     cmbCFLanguage->setMinimumContentsLength(4);
     lblCFLanguage->setBuddy(cmbCFLanguage);
+    lblProgramLanguage =
+        AddLabel(tsGlobal, QStringLiteral("lblProgramLanguage"), rsoptprogramlanguage());
+    cmbProgramLanguage = new QComboBox(tsGlobal);
+    cmbProgramLanguage->setObjectName(QStringLiteral("cmbProgramLanguage"));
+    cmbProgramLanguage->setEditable(false);
+    lblProgramLanguage->setBuddy(cmbProgramLanguage);
+    // The windows are built in one language; a new one shows from the next start on.
+    lblProgramLanguageNote =
+        AddLabel(tsGlobal, QStringLiteral("lblProgramLanguageNote"), rsoptlanguagenextstart());
+    lblProgramLanguageNote->setWordWrap(true);
     auto* grid = new QGridLayout(tsGlobal);
     grid->setContentsMargins(12, 12, 12, 12);
+    grid->setVerticalSpacing(8);
     grid->addWidget(lblCFLanguage, 0, 0);
     grid->addWidget(cmbCFLanguage, 0, 1);
+    grid->addWidget(lblProgramLanguage, 1, 0);
+    grid->addWidget(cmbProgramLanguage, 1, 1);
+    grid->addWidget(lblProgramLanguageNote, 2, 0, 1, 3);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(1, 1);
+    grid->setRowStretch(3, 1);
     tabOpt->addTab(tsGlobal, rsoptglobal());
 }
 
@@ -210,6 +226,7 @@ void TdlgKELPConfigOptions::FormCreate() {
     m_appDataFolder = GetAppDataFolder();
     m_configFile = GetConfigFileName();
     FillLanguages();
+    FillProgramLanguages();
     edtBinariesPath->setText(GetBinariesPath());
     edtSettingsPath->setText(GetSettingsPath());
     edtProfilesPath->setText(GetProfilesPath());
@@ -233,6 +250,17 @@ void TdlgKELPConfigOptions::FillLanguages() {
     cmbCFLanguage->addItems(languages);
     const int last = static_cast<int>(languages.lastIndexOf(current));
     cmbCFLanguage->setCurrentIndex(last >= 0 ? last : 0);
+}
+
+void TdlgKELPConfigOptions::FillProgramLanguages() {
+    cmbProgramLanguage->clear();
+    cmbProgramLanguage->addItem(rsoptlanguageautomatic(), QString(AutomaticProgramLanguage));
+    for (const QString& code : ProgramLanguages())
+        cmbProgramLanguage->addItem(ProgramLanguageName(code), code);
+    // A setting this version does not know works as automatic, so it shows as such.
+    const int stored =
+        cmbProgramLanguage->findData(ReadConfigString(m_configFile, ConfigKey::ProgramLanguage));
+    cmbProgramLanguage->setCurrentIndex(std::max(stored, 0));
 }
 
 void TdlgKELPConfigOptions::ChooseFolder(QLineEdit* edit) {
@@ -280,6 +308,10 @@ bool TdlgKELPConfigOptions::WriteOptions() {
         [this] {
             return WriteConfigInteger(m_configFile, ConfigKey::CFDiffVersion,
                                       chkCFupdDiffFW->isChecked() ? 1 : 0);
+        },
+        [this] {
+            return WriteConfigString(m_configFile, ConfigKey::ProgramLanguage,
+                                     cmbProgramLanguage->currentData().toString());
         },
     };
     for (const auto& write : writes) {

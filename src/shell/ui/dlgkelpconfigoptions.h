@@ -12,7 +12,8 @@ class QPushButton;
 class QTabWidget;
 
 // KELPConfig's preferences in the shared configuration file: the language of the custom
-// function definitions, the three user folders, the updater's proxy and the two rules that
+// function definitions, the language of the windows (read at the next start of a program), the
+// three user folders, the updater's proxy and the two rules that
 // offer an update of the definitions after a read. Everything is read when the dialog opens
 // and written on OK; Cancel writes nothing. A write that fails is reported with the file's
 // name and the dialog stays open, so nothing is claimed as saved that was not.
@@ -28,6 +29,11 @@ public:
     QWidget* tsGlobal;
     QLabel* lblCFLanguage;
     QComboBox* cmbCFLanguage;
+    QLabel* lblProgramLanguage;
+    // Automatic, then English and the built-in translations by their own names; the item data
+    // is the stored setting.
+    QComboBox* cmbProgramLanguage;
+    QLabel* lblProgramLanguageNote;
     QWidget* tsPaths;
     QLabel* lblBinPath;
     QLineEdit* edtBinariesPath;
@@ -64,6 +70,7 @@ private:
     void BuildUpdatePage();
     void FormCreate();
     void FillLanguages();
+    void FillProgramLanguages();
     // Lets the user pick a folder starting at the edit's folder; the edit shows the choice
     // with a final delimiter, Cancel leaves it.
     void ChooseFolder(QLineEdit* edit);

@@ -39,6 +39,8 @@ TMessageForm::TMessageForm(TScreenSymbol symbol, const QString& caption, const Q
     lblInfo->setMinimumSize(infoSize);
 
     m_buttons = new QHBoxLayout;
+    // Buttons grow with longer translated captions and must not touch then.
+    m_buttons->setSpacing(8);
     m_buttons->addStretch(1);
 
     auto* grid = new QGridLayout(this);
