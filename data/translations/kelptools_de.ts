@@ -627,12 +627,6 @@
         <translation>  - unvollständig: %1 von %2 Bytes empfangen</translation>
     </message>
     <message>
-        <source>No dump: the dive computer on %1 did not answer. Check that it is connected to this port and switched on.</source>
-        <comment>rsdumpnoanswer</comment>
-        <translation>Nicht ausgelesen: Der Tauchcomputer an %1 hat nicht geantwortet.
-Prüfen Sie, ob er an diesem Port angeschlossen und eingeschaltet ist.</translation>
-    </message>
-    <message>
         <source>No dump: the dive computer on %1 sent only %2 of the %3 bytes of its fingerprint. Check the cable and try again.</source>
         <comment>rsdumpshortfingerprint</comment>
         <translation>Nicht ausgelesen: Der Tauchcomputer an %1 hat nur %2 der %3 Bytes
@@ -2183,6 +2177,327 @@ Alte Standardwerte überschreiben?</translation>
         <source>none</source>
         <comment>rsdumpportnone</comment>
         <translation>keiner</translation>
+    </message>
+    <message>
+        <source>No dump: %1</source>
+        <comment>rsdumpnoanswer</comment>
+        <translation>Nicht ausgelesen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <comment>rsdevfind</comment>
+        <translation>&amp;Finden</translation>
+    </message>
+    <message>
+        <source>also ask other ports</source>
+        <comment>rsdevaskotherports</comment>
+        <translation>auch andere Ports fragen</translation>
+    </message>
+    <message>
+        <source>Find the dive computer</source>
+        <comment>rsdevfindcaption</comment>
+        <translation>Tauchcomputer suchen</translation>
+    </message>
+    <message>
+        <source>Asking %1 (%2 of %3)...</source>
+        <comment>rsdevfindasking</comment>
+        <translation>Frage %1 ab (%2 von %3)...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <comment>rsdevfindcancelling</comment>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>A KELP answered on %1: serial number %2, firmware %3.</source>
+        <comment>rsdevfindfound</comment>
+        <translation>Ein KELP hat an %1 geantwortet: Seriennummer %2, Firmware %3.</translation>
+    </message>
+    <message>
+        <source>No KELP answered on the %1 port(s) asked. Check that the dive computer is connected and in PC mode.</source>
+        <comment>rsdevfindnone</comment>
+        <translation>An den %1 abgefragten Port(s) hat kein KELP geantwortet. Prüfen Sie, ob der Tauchcomputer angeschlossen und im PC-Modus ist.</translation>
+    </message>
+    <message>
+        <source>There is no USB serial adapter to ask. Tick &quot;also ask other ports&quot; to ask the other ports too.</source>
+        <comment>rsdevfindnoadapter</comment>
+        <translation>Es gibt keinen USB-Seriell-Adapter, der sich abfragen ließe. Kreuzen Sie „auch andere Ports fragen“ an, um auch die anderen Ports abzufragen.</translation>
+    </message>
+    <message>
+        <source>Find was cancelled.</source>
+        <comment>rsdevfindcancelled</comment>
+        <translation>Die Suche wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>KELP, serial number %1, firmware %2</source>
+        <comment>rsdevprobekelp</comment>
+        <translation>KELP, Seriennummer %1, Firmware %2</translation>
+    </message>
+    <message>
+        <source>KELP, firmware %1 (its serial number did not arrive)</source>
+        <comment>rsdevprobekelpnoserial</comment>
+        <translation>KELP, Firmware %1 (die Seriennummer kam nicht an)</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <comment>rsdevprobenoanswer</comment>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>an answer, but not from a KELP</source>
+        <comment>rsdevprobeother</comment>
+        <translation>eine Antwort, aber nicht von einem KELP</translation>
+    </message>
+    <message>
+        <source>not asked: %1</source>
+        <comment>rsdevprobenotopened</comment>
+        <translation>nicht abgefragt: %1</translation>
+    </message>
+    <message>
+        <source>Nothing answered on %1. The likely causes, most likely first:
+1. the dive computer is not in PC mode or not connected to the cable;
+2. another port is the cable (%2);
+3. another program is using %1.</source>
+        <comment>rsdevnoanswer</comment>
+        <translation>An %1 hat nichts geantwortet. Die wahrscheinlichen Ursachen, die wahrscheinlichste zuerst:
+1. der Tauchcomputer ist nicht im PC-Modus oder nicht mit dem Kabel verbunden;
+2. das Kabel hängt an einem anderen Port (%2);
+3. ein anderes Programm benutzt %1.</translation>
+    </message>
+    <message>
+        <source>USB serial adapters present: %1</source>
+        <comment>rsdevotheradapters</comment>
+        <translation>vorhandene USB-Seriell-Adapter: %1</translation>
+    </message>
+    <message>
+        <source>no other USB serial adapter is present</source>
+        <comment>rsdevnootheradapter</comment>
+        <translation>kein anderer USB-Seriell-Adapter ist vorhanden</translation>
+    </message>
+    <message>
+        <source>The serial port %1 could not be opened.</source>
+        <comment>rsdevportnotopened</comment>
+        <translation>Der serielle Port %1 ließ sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The write broke off. The dive computer now holds:</source>
+        <comment>rswritebrokeoff</comment>
+        <translation>Das Schreiben brach ab. Im Tauchcomputer steht jetzt:</translation>
+    </message>
+    <message>
+        <source>Bank %1: written completely.</source>
+        <comment>rswritebankcomplete</comment>
+        <translation>Bank %1: vollständig geschrieben.</translation>
+    </message>
+    <message>
+        <source>Bank %1: not written; it holds its settings as before.</source>
+        <comment>rswritebanknotwritten</comment>
+        <translation>Bank %1: nicht geschrieben; sie enthält ihre Einstellungen wie zuvor.</translation>
+    </message>
+    <message>
+        <source>Bank %1: written partly: bytes 5 to %2 are new, byte %3 is uncertain, bytes %4 to 256 are as before.</source>
+        <comment>rswritebankpartly</comment>
+        <translation>Bank %1: teilweise geschrieben: Bytes 5 bis %2 sind neu, Byte %3 ist ungewiss, Bytes %4 bis 256 sind wie zuvor.</translation>
+    </message>
+    <message>
+        <source>Bank %1: written partly: the write stopped at its first byte (%2), which is uncertain; the rest is as before.</source>
+        <comment>rswritebankpartlyfirst</comment>
+        <translation>Bank %1: teilweise geschrieben: Das Schreiben brach bei ihrem ersten Byte (%2) ab, das ungewiss ist; der Rest ist wie zuvor.</translation>
+    </message>
+    <message>
+        <source>Bank %1: written partly: bytes 5 to %2 are new, byte %3 is uncertain.</source>
+        <comment>rswritebankpartlylast</comment>
+        <translation>Bank %1: teilweise geschrieben: Bytes 5 bis %2 sind neu, Byte %3 ist ungewiss.</translation>
+    </message>
+    <message>
+        <source>Its settings from before the write are in the backup set:</source>
+        <comment>rswritebackupat</comment>
+        <translation>Seine Einstellungen von vor dem Schreiben stehen in der Sicherungsdatei:</translation>
+    </message>
+    <message>
+        <source>To put them back, open that set in KELPConfig (File &gt; Open...) and write it to the dive computer (KELP 2N/C &gt; Write to KELP...), or run:</source>
+        <comment>rswriterestore</comment>
+        <translation>Um sie zurückzuholen, öffnen Sie diese Datei in KELPConfig (Datei &gt; Öffnen...) und schreiben Sie sie zum Tauchcomputer (KELP 2N/C &gt; Zum KELP schreiben...), oder führen Sie aus:</translation>
+    </message>
+    <message>
+        <source>No backup was made (--no-backup), so its settings from before the write cannot be put back from a file.</source>
+        <comment>rswritenobackup</comment>
+        <translation>Es wurde keine Sicherung angelegt (--no-backup); seine Einstellungen von vor dem Schreiben lassen sich daher nicht aus einer Datei zurückholen.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the dive computer; it holds its settings as before.</source>
+        <comment>rswritenothing</comment>
+        <translation>Zum Tauchcomputer wurde nichts geschrieben; er enthält seine Einstellungen wie zuvor.</translation>
+    </message>
+    <message>
+        <source>not signed</source>
+        <comment>rsupdnotsigned</comment>
+        <translation>nicht signiert</translation>
+    </message>
+    <message>
+        <source>%1: no data for %2 s, abandoned</source>
+        <comment>rsupdnodata</comment>
+        <translation>%1: seit %2 s keine Daten, abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1: not complete after %2 s, abandoned</source>
+        <comment>rsupdnotcomplete</comment>
+        <translation>%1: nach %2 s nicht vollständig, abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1: the update&apos;s time limit of %2 s ran out, abandoned</source>
+        <comment>rsupdupdatetimelimit</comment>
+        <translation>%1: das Zeitlimit des Updates von %2 s ist abgelaufen, abgebrochen</translation>
+    </message>
+    <message>
+        <source>Update stopped after a server time-out: %1</source>
+        <comment>rsupdstopped</comment>
+        <translation>Update nach einer Zeitüberschreitung des Servers angehalten: %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (the update was stopped)</source>
+        <comment>rsupdskipped</comment>
+        <translation>Übersprungen: %1 (das Update wurde angehalten)</translation>
+    </message>
+    <message>
+        <source>the response is larger than the limit of %1 bytes</source>
+        <comment>rsupdtoolarge</comment>
+        <translation>die Antwort ist größer als die Grenze von %1 Bytes</translation>
+    </message>
+    <message>
+        <source>cannot store the response: %1</source>
+        <comment>rsupdcannotstore</comment>
+        <translation>die Antwort lässt sich nicht speichern: %1</translation>
+    </message>
+    <message>
+        <source>cannot create a file in %1: %2</source>
+        <comment>rsupdcannotcreate</comment>
+        <translation>in %1 lässt sich keine Datei anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot put the download in place as %1: %2</source>
+        <comment>rsupdcannotplace</comment>
+        <translation>der Download lässt sich nicht als %1 ablegen: %2</translation>
+    </message>
+    <message>
+        <source>sha256 %1 does not match the description&apos;s %2; download discarded</source>
+        <comment>rsupdsha256mismatch</comment>
+        <translation>sha256 %1 passt nicht zum Wert %2 der Beschreibung; Download verworfen</translation>
+    </message>
+    <message>
+        <source>the description&apos;s sha256 &quot;%1&quot; is not 64 hexadecimal digits; download discarded</source>
+        <comment>rsupdsha256invalid</comment>
+        <translation>der sha256-Wert „%1“ der Beschreibung besteht nicht aus 64 Hexadezimalziffern; Download verworfen</translation>
+    </message>
+    <message>
+        <source>not an XML document (line %1, column %2: %3)</source>
+        <comment>rsupddescnotxml</comment>
+        <translation>kein XML-Dokument (Zeile %1, Spalte %2: %3)</translation>
+    </message>
+    <message>
+        <source>the update description declares entities, which it may not</source>
+        <comment>rsupddescentities</comment>
+        <translation>die Updatebeschreibung deklariert Entitäten, was sie nicht darf</translation>
+    </message>
+    <message>
+        <source>the update description is larger than its limit of %1 bytes</source>
+        <comment>rsupddesclimitbytes</comment>
+        <translation>die Updatebeschreibung ist größer als ihre Grenze von %1 Bytes</translation>
+    </message>
+    <message>
+        <source>the update description has more than its limit of %1 elements</source>
+        <comment>rsupddesclimitelements</comment>
+        <translation>die Updatebeschreibung hat mehr Elemente als ihre Grenze von %1</translation>
+    </message>
+    <message>
+        <source>the update description is nested deeper than its limit of %1 levels</source>
+        <comment>rsupddesclimitdepth</comment>
+        <translation>die Updatebeschreibung ist tiefer verschachtelt als ihre Grenze von %1 Ebenen</translation>
+    </message>
+    <message>
+        <source>the update description offers more than its limit of %1 languages</source>
+        <comment>rsupddesclimitlanguages</comment>
+        <translation>die Updatebeschreibung bietet mehr Sprachen an als ihre Grenze von %1</translation>
+    </message>
+    <message>
+        <source>the update description offers more than its limit of %1 definition files</source>
+        <comment>rsupddesclimitfiles</comment>
+        <translation>die Updatebeschreibung bietet mehr Definitionsdateien an als ihre Grenze von %1</translation>
+    </message>
+    <message>
+        <source>the signature does not match the description</source>
+        <comment>rsupdsignatureinvalid</comment>
+        <translation>die Signatur passt nicht zur Beschreibung</translation>
+    </message>
+    <message>
+        <source>its signature was not checked</source>
+        <comment>rsupdsignaturenotchecked</comment>
+        <translation>ihre Signatur wurde nicht geprüft</translation>
+    </message>
+    <message>
+        <source>the signature file (%1 bytes) holds no Ed25519 signature</source>
+        <comment>rsupdsignatureform</comment>
+        <translation>die Signaturdatei (%1 Bytes) enthält keine Ed25519-Signatur</translation>
+    </message>
+    <message>
+        <source>no public key to check it: %1</source>
+        <comment>rsupdsignaturenokey</comment>
+        <translation>kein öffentlicher Schlüssel, um sie zu prüfen: %1</translation>
+    </message>
+    <message>
+        <source>the update description is not signed: %1</source>
+        <comment>rsupdunsigned</comment>
+        <translation>die Updatebeschreibung ist nicht signiert: %1</translation>
+    </message>
+    <message>
+        <source>The update description is signed.</source>
+        <comment>rsupdsigned</comment>
+        <translation>Die Updatebeschreibung ist signiert.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is offered but not installed: %3</source>
+        <comment>rsupdprogramrefused</comment>
+        <translation>%1 %2 wird angeboten, aber nicht installiert: %3</translation>
+    </message>
+    <message>
+        <source>package manager</source>
+        <comment>rsupdpackagemanager</comment>
+        <translation>Paketverwaltung</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <comment>rsupdcannotmakefolder</comment>
+        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; install it through your package manager</source>
+        <comment>rsupdpackageavailable</comment>
+        <translation>%1 %2 ist verfügbar; installieren Sie es über Ihre Paketverwaltung</translation>
+    </message>
+    <message>
+        <source>the description gives no sha256 for %1</source>
+        <comment>rsupdnosha256</comment>
+        <translation>die Beschreibung nennt keinen sha256-Wert für %1</translation>
+    </message>
+    <message>
+        <source>not a program (no executable file)</source>
+        <comment>rsupdnotaprogram</comment>
+        <translation>kein Programm (keine ausführbare Datei)</translation>
+    </message>
+    <message>
+        <source>not a program for this computer</source>
+        <comment>rsupdwrongmachine</comment>
+        <translation>kein Programm für diesen Computer</translation>
+    </message>
+    <message>
+        <source>carries no KELPTools version marker</source>
+        <comment>rsupdnomarker</comment>
+        <translation>trägt keine KELPTools-Versionsmarke</translation>
+    </message>
+    <message>
+        <source>carries version %1, not the offered %2</source>
+        <comment>rsupdwrongversion</comment>
+        <translation>trägt Version %1, nicht die angebotene %2</translation>
     </message>
 </context>
 <context>

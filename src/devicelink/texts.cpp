@@ -122,138 +122,160 @@ QString rsdlgclockinvalidyear() {
 }
 
 QString rsdevfind() {
-    return QCoreApplication::translate("KelpTexts", "&Find");
+    return QCoreApplication::translate("KelpTexts", "&Find", "rsdevfind");
 }
 
 QString rsdevaskotherports() {
-    return QCoreApplication::translate("KelpTexts", "also ask other ports");
+    return QCoreApplication::translate("KelpTexts", "also ask other ports", "rsdevaskotherports");
 }
 
 QString rsdevfindcaption() {
-    return QCoreApplication::translate("KelpTexts", "Find the dive computer");
+    return QCoreApplication::translate("KelpTexts", "Find the dive computer", "rsdevfindcaption");
 }
 
 QString rsdevfindasking() {
-    return QCoreApplication::translate("KelpTexts", "Asking %1 (%2 of %3)...");
+    return QCoreApplication::translate("KelpTexts", "Asking %1 (%2 of %3)...", "rsdevfindasking");
 }
 
 QString rsdevfindcancelling() {
-    return QCoreApplication::translate("KelpTexts", "Cancelling...");
+    return QCoreApplication::translate("KelpTexts", "Cancelling...", "rsdevfindcancelling");
 }
 
 QString rsdevfindfound() {
-    return QCoreApplication::translate("KelpTexts",
-                                       "A KELP answered on %1: serial number %2, firmware %3.");
+    return QCoreApplication::translate(
+        "KelpTexts", "A KELP answered on %1: serial number %2, firmware %3.", "rsdevfindfound");
 }
 
 QString rsdevfindnone() {
     return QCoreApplication::translate(
-        "KelpTexts", "No KELP answered on the %1 port(s) asked. Check that the dive computer is "
-                     "connected and in PC mode.");
+        "KelpTexts",
+        "No KELP answered on the %1 port(s) asked. Check that the dive computer is "
+        "connected and in PC mode.",
+        "rsdevfindnone");
 }
 
 QString rsdevfindnoadapter() {
     return QCoreApplication::translate("KelpTexts",
                                        "There is no USB serial adapter to ask. Tick \"also ask "
-                                       "other ports\" to ask the other ports too.");
+                                       "other ports\" to ask the other ports too.",
+                                       "rsdevfindnoadapter");
 }
 
 QString rsdevfindcancelled() {
-    return QCoreApplication::translate("KelpTexts", "Find was cancelled.");
+    return QCoreApplication::translate("KelpTexts", "Find was cancelled.", "rsdevfindcancelled");
 }
 
 QString rsdevprobekelp() {
-    return QCoreApplication::translate("KelpTexts", "KELP, serial number %1, firmware %2");
+    return QCoreApplication::translate("KelpTexts", "KELP, serial number %1, firmware %2",
+                                       "rsdevprobekelp");
 }
 
 QString rsdevprobekelpnoserial() {
     return QCoreApplication::translate("KelpTexts",
-                                       "KELP, firmware %1 (its serial number did not arrive)");
+                                       "KELP, firmware %1 (its serial number did not arrive)",
+                                       "rsdevprobekelpnoserial");
 }
 
 QString rsdevprobenoanswer() {
-    return QCoreApplication::translate("KelpTexts", "no answer");
+    return QCoreApplication::translate("KelpTexts", "no answer", "rsdevprobenoanswer");
 }
 
 QString rsdevprobeother() {
-    return QCoreApplication::translate("KelpTexts", "an answer, but not from a KELP");
+    return QCoreApplication::translate("KelpTexts", "an answer, but not from a KELP",
+                                       "rsdevprobeother");
 }
 
 QString rsdevprobenotopened() {
-    return QCoreApplication::translate("KelpTexts", "not asked: %1");
+    return QCoreApplication::translate("KelpTexts", "not asked: %1", "rsdevprobenotopened");
 }
 
 QString rsdevnoanswer() {
     return QCoreApplication::translate(
-        "KelpTexts", "Nothing answered on %1. The likely causes, most likely first:\n"
-                     "1. the dive computer is not in PC mode or not connected to the cable;\n"
-                     "2. another port is the cable (%2);\n"
-                     "3. another program is using %1.");
+        "KelpTexts",
+        "Nothing answered on %1. The likely causes, most likely first:\n"
+        "1. the dive computer is not in PC mode or not connected to the cable;\n"
+        "2. another port is the cable (%2);\n"
+        "3. another program is using %1.",
+        "rsdevnoanswer");
 }
 
 QString rsdevotheradapters() {
-    return QCoreApplication::translate("KelpTexts", "USB serial adapters present: %1");
+    return QCoreApplication::translate("KelpTexts", "USB serial adapters present: %1",
+                                       "rsdevotheradapters");
 }
 
 QString rsdevnootheradapter() {
-    return QCoreApplication::translate("KelpTexts", "no other USB serial adapter is present");
+    return QCoreApplication::translate("KelpTexts", "no other USB serial adapter is present",
+                                       "rsdevnootheradapter");
 }
 
 QString rsdevportnotopened() {
-    return QCoreApplication::translate("KelpTexts", "The serial port %1 could not be opened.");
+    return QCoreApplication::translate("KelpTexts", "The serial port %1 could not be opened.",
+                                       "rsdevportnotopened");
 }
 
 QString rswritebrokeoff() {
-    return QCoreApplication::translate("KelpTexts",
-                                       "The write broke off. The dive computer now holds:");
+    return QCoreApplication::translate(
+        "KelpTexts", "The write broke off. The dive computer now holds:", "rswritebrokeoff");
 }
 
 QString rswritebankcomplete() {
-    return QCoreApplication::translate("KelpTexts", "Bank %1: written completely.");
+    return QCoreApplication::translate("KelpTexts", "Bank %1: written completely.",
+                                       "rswritebankcomplete");
 }
 
 QString rswritebanknotwritten() {
     return QCoreApplication::translate("KelpTexts",
-                                       "Bank %1: not written; it holds its settings as before.");
+                                       "Bank %1: not written; it holds its settings as before.",
+                                       "rswritebanknotwritten");
 }
 
 QString rswritebankpartly() {
     return QCoreApplication::translate(
-        "KelpTexts", "Bank %1: written partly: bytes 5 to %2 are new, byte %3 is uncertain, "
-                     "bytes %4 to 256 are as before.");
+        "KelpTexts",
+        "Bank %1: written partly: bytes 5 to %2 are new, byte %3 is uncertain, "
+        "bytes %4 to 256 are as before.",
+        "rswritebankpartly");
 }
 
 QString rswritebankpartlyfirst() {
     return QCoreApplication::translate(
         "KelpTexts",
         "Bank %1: written partly: the write stopped at its first byte (%2), which is uncertain; "
-        "the rest is as before.");
+        "the rest is as before.",
+        "rswritebankpartlyfirst");
 }
 
 QString rswritebankpartlylast() {
     return QCoreApplication::translate(
-        "KelpTexts", "Bank %1: written partly: bytes 5 to %2 are new, byte %3 is uncertain.");
+        "KelpTexts", "Bank %1: written partly: bytes 5 to %2 are new, byte %3 is uncertain.",
+        "rswritebankpartlylast");
 }
 
 QString rswritebackupat() {
-    return QCoreApplication::translate("KelpTexts",
-                                       "Its settings from before the write are in the backup set:");
+    return QCoreApplication::translate(
+        "KelpTexts",
+        "Its settings from before the write are in the backup set:", "rswritebackupat");
 }
 
 QString rswriterestore() {
     return QCoreApplication::translate(
         "KelpTexts",
         "To put them back, open that set in KELPConfig (File > Open...) and write it to the dive "
-        "computer (KELP 2N/C > Write to KELP...), or run:");
+        "computer (KELP 2N/C > Write to KELP...), or run:",
+        "rswriterestore");
 }
 
 QString rswritenobackup() {
     return QCoreApplication::translate(
-        "KelpTexts", "No backup was made (--no-backup), so its settings from before the write "
-                     "cannot be put back from a file.");
+        "KelpTexts",
+        "No backup was made (--no-backup), so its settings from before the write "
+        "cannot be put back from a file.",
+        "rswritenobackup");
 }
 
 QString rswritenothing() {
     return QCoreApplication::translate(
-        "KelpTexts", "Nothing was written to the dive computer; it holds its settings as before.");
+        "KelpTexts", "Nothing was written to the dive computer; it holds its settings as before.",
+        "rswritenothing");
 }
