@@ -72,6 +72,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.kelptools.example/")
 # The libraries the programs are linked with, as dpkg-shlibdeps finds them: runtime packages
 # only. Qt's platform and TLS plugins come with libqt6gui6 and libqt6network6.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The windows speak the user's language; Qt's own dialogs and buttons need Qt's catalogues.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SET_DESTDIR OFF)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
