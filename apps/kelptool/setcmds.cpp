@@ -7,6 +7,7 @@
 #include "devicemodel/kelp_2n.h"
 #include "devicemodel/kelpconstants.h"
 #include "devicemodel/kelperror.h"
+#include "devicemodel/settingstext.h"
 #include "sets/binaryset.h"
 #include "sets/setfile.h"
 #include "sets/setfileinfo.h"
@@ -43,8 +44,7 @@ void PrintHeader(const QByteArray& bytes, const QString& path) {
     image.SetFileName(path);
     const TSetFileInfo info = DescribeSetFile(image);
     const int firmware = image.GetHeaderFirmwareVersion();
-    Out() << "Firmware version: " << firmware << " (" << firmware / 100 << "."
-          << QStringLiteral("%1").arg(firmware % 100, 2, 10, QLatin1Char('0')) << ")\n";
+    Out() << "Firmware version: " << firmware << " (" << FirmwareNumberText(firmware) << ")\n";
     Out() << "Created: " << info.created << "\n";
     Out() << "Updated: " << info.updated << "\n";
     Out() << "Comment: " << info.comment << "\n";

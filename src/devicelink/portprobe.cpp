@@ -4,6 +4,7 @@
 #include "devicelink/portlist.h"
 #include "devicelink/serialsession.h"
 #include "devicelink/texts.h"
+#include "devicemodel/settingstext.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -55,8 +56,9 @@ private:
 QString ProbeAnswer::Text() const {
     switch (kind) {
     case Kind::Kelp:
-        return serialNumber >= 0 ? rsdevprobekelp().arg(serialNumber).arg(FirmwareText(firmware))
-                                 : rsdevprobekelpnoserial().arg(FirmwareText(firmware));
+        return serialNumber >= 0
+                   ? rsdevprobekelp().arg(serialNumber).arg(FirmwareNumberText(firmware))
+                   : rsdevprobekelpnoserial().arg(FirmwareNumberText(firmware));
     case Kind::NoAnswer:
         return rsdevprobenoanswer();
     case Kind::Other:
@@ -152,8 +154,4 @@ int FirstKelpAnswer(const QList<ProbeAnswer>& answers) {
             return i;
     }
     return -1;
-}
-
-QString FirmwareText(int firmware) {
-    return QStringLiteral("%1.%2").arg(firmware / 100).arg(firmware % 100, 2, 10, QLatin1Char('0'));
 }

@@ -63,6 +63,3 @@ private:
 
 // The index of the first answer from a KELP; -1 when none.
 int FirstKelpAnswer(const QList<ProbeAnswer>& answers);
-
-// The firmware version as the device shows it: 260 gives "2.60".
-QString FirmwareText(int firmware);

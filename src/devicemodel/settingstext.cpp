@@ -87,3 +87,7 @@ QString WithoutCustomTextEnd(const QString& text, int* caret) {
     *caret = moved;
     return result;
 }
+
+QString FirmwareNumberText(int number) {
+    return QStringLiteral("%1.%2").arg(number / 100).arg(number % 100, 2, 10, QLatin1Char('0'));
+}

@@ -26,6 +26,10 @@ bool IsIntegerKey(QChar key);
 // separator.
 bool IsFloatKey(QChar key);
 
+// A firmware or definition version number (major * 100 + minor) as the device shows it:
+// 221 gives "2.21", 205 "2.05", 0 "0.00".
+QString FirmwareNumberText(int number);
+
 // The custom text without the device's end marker "}", which the device would read as the end
 // of the text. *caret (a position in text) moves left by the markers removed before it.
 QString WithoutCustomTextEnd(const QString& text, int* caret);

@@ -2,6 +2,7 @@
 
 #include "devicemodel/kelperror.h"
 #include "devicemodel/loadfile.h"
+#include "devicemodel/settingstext.h"
 #include "shell/cffiles.h"
 #include "shell/constants.h"
 #include "shell/initext.h"

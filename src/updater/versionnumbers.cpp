@@ -109,7 +109,3 @@ QString VersionNumberText(quint32 version) {
         .arg((version % 1000000) / 1000)
         .arg(version % 1000);
 }
-
-QString FirmwareNumberText(int number) {
-    return QStringLiteral("%1.%2").arg(number / 100).arg(number % 100, 2, 10, QLatin1Char('0'));
-}

@@ -20,6 +20,3 @@ QByteArray VersionMarker(const QString& versionText);
 
 // major.minor.revision in decimal: 1001001 gives "1.1.1", 1000000 "1.0.0".
 QString VersionNumberText(quint32 version);
-
-// number div 100 "." number mod 100 in two digits: 221 gives "2.21", 205 "2.05", 0 "0.00".
-QString FirmwareNumberText(int number);

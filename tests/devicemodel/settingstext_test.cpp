@@ -58,6 +58,12 @@ TEST(SettingsText, KeyFilters) {
     EXPECT_TRUE(IsFloatKey(QLocale().decimalPoint().at(0)));
 }
 
+TEST(SettingsText, FirmwareNumbersShowTheMinorInTwoDigits) {
+    EXPECT_EQ(FirmwareNumberText(221), QStringLiteral("2.21"));
+    EXPECT_EQ(FirmwareNumberText(205), QStringLiteral("2.05"));
+    EXPECT_EQ(FirmwareNumberText(0), QStringLiteral("0.00"));
+}
+
 TEST(SettingsText, CustomTextLosesEveryEndMarker) {
     struct Case {
         const char* text;

@@ -8,14 +8,11 @@
 
 namespace {
 
-TEST(VersionNumbers, TextsOfVersionsAndFirmwareNumbers) {
+TEST(VersionNumbers, TextsOfVersions) {
     EXPECT_EQ(VersionNumberText(1001001), QStringLiteral("1.1.1"));
     EXPECT_EQ(VersionNumberText(1000000), QStringLiteral("1.0.0"));
     EXPECT_EQ(VersionNumberText(12034005), QStringLiteral("12.34.5"));
     EXPECT_EQ(VersionNumberText(0), QStringLiteral("0.0.0"));
-    EXPECT_EQ(FirmwareNumberText(221), QStringLiteral("2.21"));
-    EXPECT_EQ(FirmwareNumberText(205), QStringLiteral("2.05"));
-    EXPECT_EQ(FirmwareNumberText(0), QStringLiteral("0.00"));
 }
 
 TEST(VersionNumbers, HighestCFVersionOfOneLanguage) {

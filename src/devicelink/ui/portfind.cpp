@@ -3,6 +3,7 @@
 #include "devicelink/portprobe.h"
 #include "devicelink/texts.h"
 #include "devicelink/ui/dlgfindport.h"
+#include "devicemodel/settingstext.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -41,9 +42,9 @@ void TPortFind::btnFindClick() {
         const ProbeAnswer& answer = answers[kelp];
         const QString serial =
             answer.serialNumber >= 0 ? QString::number(answer.serialNumber) : QStringLiteral("?");
-        ShowResult(
-            rsdevfindfound().arg(ShortPortName(answer.port), serial, FirmwareText(answer.firmware)),
-            answer.port);
+        ShowResult(rsdevfindfound().arg(ShortPortName(answer.port), serial,
+                                        FirmwareNumberText(answer.firmware)),
+                   answer.port);
         emit found(answer.port);
     } else if (progress.WasCancelled()) {
         ShowResult(rsdevfindcancelled());
